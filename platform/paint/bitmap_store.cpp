@@ -1,0 +1,167 @@
+#include "platform/paint/bitmap_store.hpp"
+
+#include <librsvg/rsvg.h>
+
+#include <unordered_set>
+
+#include "platform/paint/filters.hpp"
+#include "platform/paint/lettering.hpp"
+#include "platform/stage/content_unit.hpp"
+
+namespace tamsel::paint {
+namespace {
+
+using look_set = std::unordered_set<std::uint64_t>;
+
+void note_looks(const std::vector<sprite>& sprites, look_set& looks) {
+    for (const sprite& each : sprites) {
+        looks.insert(each.look);
+        if (const auto* whole = std::get_if<composite>(&each.recipe)) {
+            note_looks(whole->parts, looks);
+            if (whole->mask) {
+                note_looks(*whole->mask, looks);
+            }
+        } else if (const auto* drawing = std::get_if<const content::drawing*>(
+                       &std::get<single_art>(each.recipe).source->art())) {
+            looks.insert((*drawing)->fingerprint);
+        }
+    }
+}
+
+void draw_shape(cairo_t* cr, const drawn_shape& shape) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [from, to, style] : shape.lines) {
+        set_colour(cr, style.ink, style.opacity);
+        cairo_set_line_width(cr, style.thickness);
+        cairo_move_to(cr, from.x, from.y);
+        cairo_line_to(cr, to.x, to.y);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace
+
+struct bitmap_store::parsed_drawing {
+    /// Null if the document is broken; the drawing then stays blank.
+    handle<RsvgHandle, g_object_unref> document;
+};
+
+bitmap_store::bitmap_store() = default;
+bitmap_store::~bitmap_store() = default;
+
+void bitmap_store::draw(cairo_t* cr, const sprite& item, const rect& area) {
+    const rect part = item.shown.intersection(area);
+    if (part.empty()) {
+        return;
+    }
+    cairo_save(cr);
+    add_rectangle(cr, part);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, bitmap_of(item), item.area.left, item.area.top);
+    cairo_paint_with_alpha(cr, item.opacity);
+    cairo_restore(cr);
+}
+
+void bitmap_store::keep_only(const std::vector<sprite>& in_view) {
+    look_set looks;
+    note_looks(in_view, looks);
+    const auto out_of_view = [&looks](const auto& entry) { return !looks.contains(entry.first); };
+    std::erase_if(bitmaps_, out_of_view);
+    std::erase_if(drawings_, out_of_view);
+}
+
+std::size_t bitmap_store::bytes_kept() const {
+    std::size_t total = 0;
+    for (const auto& [look, image] : bitmaps_) {
+        total += static_cast<std::size_t>(cairo_image_surface_get_stride(image.get())) *
+                 static_cast<std::size_t>(cairo_image_surface_get_height(image.get()));
+    }
+    return total;
+}
+
+cairo_surface_t* bitmap_store::bitmap_of(const sprite& item) {
+    auto found = bitmaps_.find(item.look);
+    if (found == bitmaps_.end()) {
+        bitmap made =
+            std::visit([&](const auto& recipe) { return render(item, recipe); }, item.recipe);
+        found = bitmaps_.emplace(item.look, std::move(made)).first;
+    }
+    return found->second.get();
+}
+
+bitmap bitmap_store::render(const sprite& item, const single_art& art) {
+    bitmap image = make_bitmap(item.area, item.solid ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    const canvas cr = make_canvas(image, item.area);
+    const transform& t = art.to_display;
+    const cairo_matrix_t matrix{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_transform(cr.get(), &matrix);
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+        return image;
+    }
+
+    const artwork& shown = art.source->art();
+    const content::unit& owner = art.source->unit().source();
+    if (const auto* drawing = std::get_if<const content::drawing*>(&shown)) {
+        draw_svg(cr.get(), **drawing);
+    } else if (const auto* text = std::get_if<const content::text*>(&shown)) {
+        draw_text(cr.get(), **text, owner);
+    } else if (const auto* written = std::get_if<written_field>(&shown)) {
+        draw_field(cr.get(), *written, owner);
+    } else if (const auto* shape = std::get_if<drawn_shape>(&shown)) {
+        draw_shape(cr.get(), *shape);
+    }
+    return image;
+}
+
+bitmap bitmap_store::render(const sprite& item, const composite& whole) {
+    const rect flat_area = whole.warp ? area_of(whole.parts) : item.area;
+    bitmap image = gather(whole.parts, flat_area);
+    if (whole.warp) {
+        image = warped(image, flat_area, *whole.warp, item.area);
+    }
+
+    const canvas cr(cairo_create(image.get()));
+    if (whole.tinted.amount > 0) {
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);
+        set_colour(cr.get(), whole.tinted.toward, whole.tinted.amount);
+        cairo_paint(cr.get());
+    }
+    if (whole.shadow.opacity > 0) {
+        const bitmap outline = blurred_outline(image, static_cast<int>(whole.shadow.blur));
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_DEST_OVER);
+        set_colour(cr.get(), whole.shadow.shade, whole.shadow.opacity);
+        cairo_mask_surface(cr.get(), outline.get(), 0, 0);
+    }
+    if (whole.mask) {
+        const bitmap shape = gather(*whole.mask, item.area);
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(cr.get(), shape.get(), 0, 0);
+        cairo_paint(cr.get());
+    }
+    return image;
+}
+
+bitmap bitmap_store::gather(const std::vector<sprite>& parts, const rect& area) {
+    bitmap image = make_bitmap(area);
+    const canvas cr = make_canvas(image, area);
+    for (const sprite& part : parts) {
+        draw(cr.get(), part, area);
+    }
+    return image;
+}
+
+void bitmap_store::draw_svg(cairo_t* cr, const content::drawing& drawing) {
+    auto& parsed = drawings_[drawing.fingerprint];
+    if (!parsed) {
+        parsed = std::make_unique<parsed_drawing>();
+        parsed->document.reset(rsvg_handle_new_from_data(
+            reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), nullptr));
+    }
+    if (parsed->document) {
+        const rect box = to_rect(drawing.bounds);
+        const RsvgRectangle viewport{box.left, box.top, box.width(), box.height()};
+        rsvg_handle_render_document(parsed->document.get(), cr, &viewport, nullptr);
+    }
+}
+
+}  // namespace tamsel::paint

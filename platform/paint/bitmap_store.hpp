@@ -1,0 +1,36 @@
+// Makes the bitmaps of sprites, and keeps each for as long as something in view looks like it.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/paint/canvas.hpp"
+#include "platform/paint/sprite.hpp"
+
+namespace tamsel::paint {
+
+class bitmap_store {
+public:
+    bitmap_store();
+    ~bitmap_store();
+
+    /// Lays the part of the sprite that falls within `area` on a canvas in display pixels.
+    void draw(cairo_t* cr, const sprite& item, const rect& area);
+    void keep_only(const std::vector<sprite>& in_view);
+    std::size_t bytes_kept() const;
+
+private:
+    struct parsed_drawing;
+
+    cairo_surface_t* bitmap_of(const sprite& item);
+    bitmap render(const sprite& item, const single_art& art);
+    bitmap render(const sprite& item, const composite& whole);
+    bitmap gather(const std::vector<sprite>& parts, const rect& area);
+    void draw_svg(cairo_t* cr, const content::drawing& drawing);
+
+    std::unordered_map<std::uint64_t, bitmap> bitmaps_;
+    /// A drawing that grows or turns needs a new bitmap on each frame, but not a new parse.
+    std::unordered_map<std::uint64_t, std::unique_ptr<parsed_drawing>> drawings_;
+};
+
+}  // namespace tamsel::paint

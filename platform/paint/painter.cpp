@@ -1,0 +1,90 @@
+#include "platform/paint/painter.hpp"
+
+#include <algorithm>
+
+namespace tamsel::paint {
+namespace {
+
+constexpr colour margin_colour = 0x22304A;
+
+double size_of(const rect& area) {
+    return area.width() * area.height();
+}
+
+/// Adds a rectangle, joining it with any that can be repainted with it at no greater cost.
+void add_damage(std::vector<rect>& damage, rect area) {
+    const auto worth_joining = [&area](const rect& other) {
+        return size_of(area.joined(other)) <= size_of(area) + size_of(other);
+    };
+    for (auto near = std::ranges::find_if(damage, worth_joining); near != damage.end();
+         near = std::ranges::find_if(damage, worth_joining)) {
+        area = area.joined(*near);
+        damage.erase(near);
+    }
+    damage.push_back(area);
+}
+
+}  // namespace
+
+std::vector<rect> painter::paint(const node& root, cairo_surface_t* screen) {
+    const viewport view(cairo_image_surface_get_width(screen),
+                        cairo_image_surface_get_height(screen));
+    if (view == view_ && root.revision() == revision_) {
+        return {};
+    }
+
+    const std::vector<sprite> sprites = flatten(root, view);
+    std::vector<rect> damage = changes_to(sprites);
+    if (view != view_) {
+        damage = {view.display()};
+    }
+    view_ = view;
+    revision_ = root.revision();
+
+    store_.keep_only(sprites);
+    const canvas cr(cairo_create(screen));
+    for (const rect& area : damage) {
+        repaint(cr.get(), sprites, area);
+    }
+    cairo_surface_flush(screen);
+    return damage;
+}
+
+std::vector<rect> painter::changes_to(const std::vector<sprite>& sprites) {
+    std::vector<rect> damage;
+    auto before = std::exchange(painted_, {});
+    painted_.reserve(sprites.size());
+    std::size_t highest_so_far = 0;
+    for (const sprite& each : sprites) {
+        const footprint mark{each.look, each.area, each.shown, each.opacity};
+        painted_.emplace(each.serial, painted_sprite{mark, painted_.size()});
+
+        // A sprite that was beneath one that it now lies above has changed, too.
+        const auto old = before.find(each.serial);
+        if (old != before.end() && old->second.mark == mark &&
+            old->second.depth >= highest_so_far) {
+            highest_so_far = old->second.depth;
+            before.erase(old);
+        } else {
+            add_damage(damage, each.shown);
+        }
+    }
+    for (const auto& [serial, gone] : before) {
+        add_damage(damage, gone.mark.shown);
+    }
+    return damage;
+}
+
+void painter::repaint(cairo_t* cr, const std::vector<sprite>& sprites, const rect& area) {
+    const auto cover = std::find_if(sprites.rbegin(), sprites.rend(),
+                                    [&area](const sprite& each) { return each.covers(area); });
+    if (cover == sprites.rend()) {
+        set_colour(cr, margin_colour);
+        add_rectangle(cr, area);
+        cairo_fill(cr);
+    }
+    const auto lowest = cover == sprites.rend() ? sprites.begin() : std::prev(cover.base());
+    std::for_each(lowest, sprites.end(), [&](const sprite& each) { store_.draw(cr, each, area); });
+}
+
+}  // namespace tamsel::paint
