@@ -1,0 +1,5 @@
+std = "lua54"
+max_line_length = 120
+-- The kit defines its names as globals; `pack` itself provides these two.
+allow_defined_top = true
+read_globals = { "native", "unit_name" }
