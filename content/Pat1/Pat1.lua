@@ -1,0 +1,1 @@
+return deck { slides = 8, first_slide = "Ones make tens" }

@@ -1,0 +1,1 @@
+return frame_hub { sub_slides = 5 }

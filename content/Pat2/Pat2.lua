@@ -1,0 +1,1 @@
+return deck { slides = 6, first_slide = "Which is greater?" }

@@ -1,0 +1,1 @@
+return deck { slides = 15, first_slide = "On past fifty" }

@@ -1,0 +1,1 @@
+return deck { slides = 10, first_slide = "Making pairs" }

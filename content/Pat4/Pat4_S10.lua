@@ -1,0 +1,1 @@
+return label_hub { label_stem = "Slide_", frames = { 1, 11 } }

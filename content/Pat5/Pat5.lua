@@ -1,0 +1,1 @@
+return deck { slides = 1, first_slide = "Counting in steps" }

@@ -1,0 +1,1 @@
+return deck { slides = 7, first_slide = "The race" }
