@@ -1,0 +1,39 @@
+#include "app/course.hpp"
+
+#include "explain/hotspot_clip.hpp"
+#include "explain/info_panel.hpp"
+#include "explain/paged_text.hpp"
+#include "explain/step_slide.hpp"
+#include "shell/content_file.hpp"
+#include "shell/launcher.hpp"
+#include "shell/lesson_deck.hpp"
+#include "shell/slide_hub.hpp"
+
+namespace tamsel {
+
+behaviour_registry course_behaviours() {
+    behaviour_registry registry;
+
+    bind_launcher(registry);
+    bind_lesson_decks(registry);
+    bind_slide_hubs(registry);
+
+    bind_step_slides(registry);
+    bind_info_panels(registry);
+    bind_paged_texts(registry);
+    bind_hotspots(registry);
+
+    return registry;
+}
+
+std::string start_file() {
+    return content_file(launcher_unit);
+}
+
+std::filesystem::path own_content_folder() {
+    std::error_code unknown;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    return program.parent_path().parent_path() / "share" / "tamsel";
+}
+
+}  // namespace tamsel
