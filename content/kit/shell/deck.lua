@@ -44,7 +44,7 @@ end
 --- Slides out from under the card's left edge. Closed, only its tab is inside the mask.
 local function menu_panel(first_slide)
     local left, right, middle_y = card.left, card.left + 338.7, 400
-    local middle = (left + right) / 2
+    local middle, fill = (left + right) / 2, darker(colours.lesson, 0.28)
     local function tab(name, symbol)
         return hover_button {
             icon { symbol, colour = colours.white },
@@ -58,7 +58,7 @@ local function menu_panel(first_slide)
         }
     end
     return clip {
-        box { width = 120, height = 72, radius = 20, fill = darker(colours.lesson, 0.28), x = right, y = middle_y + 34 },
+        box { width = 120, height = 72, radius = 20, fill = fill, x = right, y = middle_y + 34 },
         box {
             width = 378.7,
             height = 172,
@@ -137,8 +137,9 @@ end
 --- frame_hub { sub_slides = 5, panels = { ... } }
 function frame_hub(options)
     check_keys("frame_hub", options, "sub_slides panels")
-    local placeholders = numbered_states(range(1, options.sub_slides))
-    return clip { placeholders, step_buttons { reload = false }, panel_row(options.panels), frames = options.sub_slides }
+    local count = options.sub_slides
+    local placeholders = numbered_states(range(1, count))
+    return clip { placeholders, step_buttons { reload = false }, panel_row(options.panels), frames = count }
 end
 
 --- label_hub { label_stem = "sl", frames = { 1, 6, 12 } }

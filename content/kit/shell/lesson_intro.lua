@@ -18,7 +18,7 @@ function lesson_intro(options)
             flattened(options),
             guide,
             question,
-            beat { options.question, show(question, { how = "rise" }), move(guide, { hop = 18, time = 0.5 }), pause = 1 },
+            beat { options.question, show(question, { how = "rise" }), move(guide, { hop = 18 }), pause = 1 },
             beat { "Let us find out. Tap the yellow arrow." },
         },
         panel_row(options.panels),
