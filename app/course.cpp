@@ -4,6 +4,7 @@
 #include "explain/info_panel.hpp"
 #include "explain/paged_text.hpp"
 #include "explain/step_slide.hpp"
+#include "games/gold_fish.hpp"
 #include "shell/content_file.hpp"
 #include "shell/launcher.hpp"
 #include "shell/lesson_deck.hpp"
@@ -22,6 +23,8 @@ behaviour_registry course_behaviours() {
     bind_info_panels(registry);
     bind_paged_texts(registry);
     bind_hotspots(registry);
+
+    bind_gold_fish(registry);
 
     return registry;
 }

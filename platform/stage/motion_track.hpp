@@ -16,12 +16,6 @@ struct spatial_transform {
     transform flat;
     std::array<double, 3> depth{};
 
-    /// From the images of the x, y and z axes and the translation, four numbers each. A clip is
-    /// flat, so its z axis plays no part.
-    static constexpr spatial_transform from_matrix(const std::array<double, 16>& m) {
-        return {{m[0], m[1], m[4], m[5], m[12], m[13]}, {m[2], m[6], m[14]}};
-    }
-
     bool in_plane() const { return depth == std::array<double, 3>{}; }
     bool operator==(const spatial_transform&) const = default;
 };
