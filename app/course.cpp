@@ -9,6 +9,7 @@
 #include "shell/launcher.hpp"
 #include "shell/lesson_deck.hpp"
 #include "shell/slide_hub.hpp"
+#include "tap/ans_choice.hpp"
 
 namespace tamsel {
 
@@ -25,6 +26,8 @@ behaviour_registry course_behaviours() {
     bind_hotspots(registry);
 
     bind_gold_fish(registry);
+
+    bind_ans_choices(registry);
 
     return registry;
 }

@@ -1,0 +1,18 @@
+return ans_choice {
+    title = "Greater or smaller?",
+    of = 8,
+    seek = "greater",
+    ask = "Your turn! Eight, and five. Which is greater? Tap it.",
+    wiring_frame = 86,
+    {
+        8,
+        why = "Yes! 8 is greater.\nIt has 3 more than 5.",
+        say = "Yes! Eight has three more cubes than five. So eight is greater. "
+            .. "Tap the white button on the right, to go on.",
+    },
+    {
+        5,
+        why = "5 is smaller.\nIt needs 3 more to make 8.",
+        say = "Five needs three more cubes to make eight. So five is smaller. Try the other number.",
+    },
+}

@@ -1,0 +1,23 @@
+#include "tests/support/solutions_ans_choice.hpp"
+
+#include <map>
+
+namespace tamsel {
+
+std::string solve_ans_choice(learner& child) {
+    child.wait(4s);
+    std::map<int, std::string> cards;
+    for (int place = 1; child.has(numbered("ans_", place)); ++place) {
+        const std::string card = numbered("ans_", place);
+        std::string digits = child.words(card);
+        std::erase(digits, ' ');
+        cards[std::stoi(digits)] = card;
+    }
+    const bool seeks_greatest =
+        child.words(child.units().back()).find("Tap the great") != std::string::npos;
+    const std::string chosen = (seeks_greatest ? *cards.rbegin() : *cards.begin()).second;
+    child.tap(chosen);
+    return chosen;
+}
+
+}  // namespace tamsel
