@@ -1,0 +1,7 @@
+return name_chart {
+    first = 41,
+    opening = "Here are the names from forty-one to sixty. Say them after me.",
+    pattern = "With no {ones|ones}, we say only the {tens|tens}.",
+    say = "Fifty and sixty have no loose ones. So we say only the tens.",
+    examples = { 50, 60 },
+}
