@@ -217,7 +217,7 @@ local teacher = info_panel {
         },
         {
             "{wrong|Usual mistake:} counting a rod as one thing, so that 1 rod and 3 cubes are called “four”.",
-            "Lay ten cubes beside the rod, or untie the bundle, and let the child count. Then count on: ten, eleven, twelve, thirteen.",
+            "Lay ten cubes beside the rod and let the child count. Then count on: ten, eleven, twelve, thirteen.",
             "Some children write 20 as 2. Ask: “How many loose ones? Which digit says so?”",
             "{ink|To check:} show 3 bundles and 2 straws, and ask for the number.",
             figure = {

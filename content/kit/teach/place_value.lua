@@ -64,3 +64,28 @@ function place_boxes(options)
     end
     return piece(options, { parts.tens_box, parts.ones_box, parts.tens, parts.ones }, parts)
 end
+
+--- rods_in_tens { 4, size = 14, pitch = 48 }: rods with 10, 20, 30, 40 written beneath them.
+-- Parts: `rods`, and the `totals` under them.
+function rods_in_tens(options)
+    check_piece("rods_in_tens", options, "size pitch")
+    local count, size, rods, totals = options[1], options.size, {}, {}
+    for index = 1, count do
+        local x = spread(index, count, options.pitch)
+        rods[index] = rod { size = size, x = x, y = -16 }
+        totals[index] = text { 10 * index, size = 24, colour = colours.tens, x = x, y = 5 * size + 4 }
+    end
+    return piece(options, { rods, totals }, { rods = rods, totals = totals })
+end
+
+--- The beats that count such rods aloud, writing each total as it is said.
+function counting_in_tens(row)
+    return each(row.rods, function(counted_rod, index)
+        return beat {
+            spoken_number(10 * index),
+            move(counted_rod, { hop = 8, time = 0.4 }),
+            show(row.totals[index]),
+            pause = 0.1,
+        }
+    end)
+end
