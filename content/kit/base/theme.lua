@@ -44,6 +44,8 @@ colours = {
     ones = "#C2500A",
     tens_block = "#4D94F2",
     ones_block = "#FF9A3D",
+    even = "#0B7A75",
+    odd = "#7443C2",
     lesson = lesson.colour,
     --- Behind things on the card.
     wash = lighter(lesson.colour, 0.88),
