@@ -10,6 +10,8 @@
 #include "shell/lesson_deck.hpp"
 #include "shell/slide_hub.hpp"
 #include "tap/ans_choice.hpp"
+#include "tap/jor_bijor.hpp"
+#include "tap/number_board.hpp"
 
 namespace tamsel {
 
@@ -28,6 +30,8 @@ behaviour_registry course_behaviours() {
     bind_gold_fish(registry);
 
     bind_ans_choices(registry);
+    bind_number_boards(registry);
+    bind_jor_bijor(registry);
 
     return registry;
 }
