@@ -10,8 +10,11 @@
 #include "shell/lesson_deck.hpp"
 #include "shell/slide_hub.hpp"
 #include "tap/ans_choice.hpp"
+#include "tap/ans_reveal.hpp"
 #include "tap/jor_bijor.hpp"
 #include "tap/number_board.hpp"
+#include "tap/number_pick.hpp"
+#include "tap/ordered_card_pick.hpp"
 
 namespace tamsel {
 
@@ -32,6 +35,9 @@ behaviour_registry course_behaviours() {
     bind_ans_choices(registry);
     bind_number_boards(registry);
     bind_jor_bijor(registry);
+    bind_number_pick(registry);
+    bind_ordered_card_pick(registry);
+    bind_reveal_sheets(registry);
 
     return registry;
 }
