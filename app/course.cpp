@@ -11,6 +11,8 @@
 #include "shell/slide_hub.hpp"
 #include "tap/ans_choice.hpp"
 #include "tap/ans_reveal.hpp"
+#include "tap/check_choice.hpp"
+#include "tap/fruit_pick_quiz.hpp"
 #include "tap/jor_bijor.hpp"
 #include "tap/number_board.hpp"
 #include "tap/number_pick.hpp"
@@ -38,6 +40,8 @@ behaviour_registry course_behaviours() {
     bind_number_pick(registry);
     bind_ordered_card_pick(registry);
     bind_reveal_sheets(registry);
+    bind_fruit_pick_quiz(registry);
+    bind_check_choice(registry);
 
     return registry;
 }
