@@ -4,7 +4,11 @@
 #include "explain/info_panel.hpp"
 #include "explain/paged_text.hpp"
 #include "explain/step_slide.hpp"
+#include "games/counting_game.hpp"
 #include "games/gold_fish.hpp"
+#include "games/number_hunt.hpp"
+#include "games/number_tap_game.hpp"
+#include "games/parity_sort_game.hpp"
 #include "shell/content_file.hpp"
 #include "shell/launcher.hpp"
 #include "shell/lesson_deck.hpp"
@@ -32,6 +36,10 @@ behaviour_registry course_behaviours() {
     bind_paged_texts(registry);
     bind_hotspots(registry);
 
+    bind_counting_games(registry);
+    bind_number_tap_game(registry);
+    bind_number_hunts(registry);
+    bind_parity_sort_game(registry);
     bind_gold_fish(registry);
 
     bind_ans_choices(registry);

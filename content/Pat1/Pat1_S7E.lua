@@ -1,0 +1,6 @@
+return counting_game {
+    74,
+    opening = "Here is the last one. Make seventy-four.",
+    tens = "How many tens does it have?",
+    ones = "And how many ones?",
+}
