@@ -1,0 +1,6 @@
+return digit_board {
+    tens = 7,
+    ones = 2,
+    opening = "Here is the last one. It has many tens, and only a few ones.",
+    praise = "Wonderful!",
+}
