@@ -2,11 +2,11 @@
 
 --- hundred_chart { first = 1, last = 100, cell_width = 60, cell_height = 35, size = 20, coloured }
 -- With `coloured`, tens digits are blue and ones digits orange. With `written_to`, the cells after
--- that number are empty.
+-- that number are empty, and so are those of the numbers listed in `blank`.
 -- Parts: `numerals[n]`; `cell_width` and `cell_height`; `at(n)`, a cell's x and y in the parent's
 -- coordinates; and `lit(n, colour)`, which makes a coloured cell with its numeral, to be placed there.
 function hundred_chart(options)
-    check_piece("hundred_chart", options, "first last cell_width cell_height size coloured written_to")
+    check_piece("hundred_chart", options, "first last cell_width cell_height size coloured written_to blank")
     local first, last = options.first or 1, options.last or 100
     local width, height, rows = options.cell_width or 60, options.cell_height or 35, (last - first) // 10 + 1
     local function offset(number)
@@ -20,10 +20,14 @@ function hundred_chart(options)
         return text(merged(place, { words, size = options.size or 20, width = width }))
     end
 
-    local cells, numerals = {}, {}
+    local cells, numerals, blank = {}, {}, {}
+    for _, number in ipairs(options.blank or {}) do
+        blank[number] = true
+    end
     for number = first, last do
         local x, y = offset(number)
-        numerals[number] = number <= (options.written_to or last) and written(number, { x = x, y = y }) or nil
+        local filled = number <= (options.written_to or last) and not blank[number]
+        numerals[number] = filled and written(number, { x = x, y = y }) or nil
         cells[#cells + 1] =
             { cell { x = x, y = y, fill = colours.white, stroke = lighter(colours.lesson, 0.6) }, numerals[number] }
     end
