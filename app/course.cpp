@@ -1,5 +1,9 @@
 #include "app/course.hpp"
 
+#include "drag/drag_board.hpp"
+#include "drag/drag_match_board.hpp"
+#include "drag/line_join.hpp"
+#include "drag/number_row.hpp"
 #include "explain/hotspot_clip.hpp"
 #include "explain/info_panel.hpp"
 #include "explain/paged_text.hpp"
@@ -35,6 +39,11 @@ behaviour_registry course_behaviours() {
     bind_info_panels(registry);
     bind_paged_texts(registry);
     bind_hotspots(registry);
+
+    bind_drag_boards(registry);
+    bind_number_rows(registry);
+    bind_line_joins(registry);
+    bind_drag_match_board(registry);
 
     bind_counting_games(registry);
     bind_number_tap_game(registry);
