@@ -43,7 +43,7 @@ end
 
 --- Slides out from under the card's left edge. Closed, only its tab is inside the mask.
 local function menu_panel(first_slide)
-    local left, right, middle_y = card.left, card.left + 338.7, 400
+    local left, right, middle_y = card.left, card.left + 336, 400
     local middle, fill = (left + right) / 2, darker(colours.lesson, 0.28)
     local function tab(name, symbol)
         return hover_button {
