@@ -18,9 +18,7 @@ void note_looks(const std::vector<sprite>& sprites, look_set& looks) {
         looks.insert(each.look);
         if (const auto* whole = std::get_if<composite>(&each.recipe)) {
             note_looks(whole->parts, looks);
-            if (whole->mask) {
-                note_looks(*whole->mask, looks);
-            }
+            note_looks(whole->mask, looks);
         } else if (const auto* drawing = std::get_if<const content::drawing*>(
                        &std::get<single_art>(each.recipe).source->art())) {
             looks.insert((*drawing)->fingerprint);
@@ -132,8 +130,8 @@ bitmap bitmap_store::render(const sprite& item, const composite& whole) {
         set_colour(cr.get(), whole.shadow.shade, whole.shadow.opacity);
         cairo_mask_surface(cr.get(), outline.get(), 0, 0);
     }
-    if (whole.mask) {
-        const bitmap shape = gather(*whole.mask, item.area);
+    if (!whole.mask.empty()) {
+        const bitmap shape = gather(whole.mask, item.area);
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_DEST_IN);
         cairo_set_source_surface(cr.get(), shape.get(), 0, 0);
         cairo_paint(cr.get());

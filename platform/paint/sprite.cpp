@@ -162,7 +162,8 @@ private:
     }
 
     void add_composite(const node& item, const context& outer, const context& inner) {
-        composite whole{contents_of(item, inner)};
+        composite whole;
+        whole.parts = contents_of(item, inner);
         if (whole.parts.empty()) {
             return;
         }
@@ -196,8 +197,8 @@ private:
         }
         area = area.intersection(screen_);
 
-        const bool plain =
-            !whole.mask && !whole.warp && whole.tinted == tint{} && whole.shadow == drop_shadow{};
+        const bool plain = whole.mask.empty() && !whole.warp && whole.tinted == tint{} &&
+                           whole.shadow == drop_shadow{};
         if (plain && (whole.parts.size() == 1 || item.look().opacity == 1)) {
             add_apart(std::move(whole.parts), item.look().opacity, window);
         } else if (!area.empty()) {
@@ -229,9 +230,7 @@ private:
         fingerprint look(area.width(), area.height(), whole.tinted.toward, whole.tinted.amount,
                          whole.shadow.shade, whole.shadow.opacity, whole.shadow.blur);
         add_sprites(look, whole.parts, origin);
-        if (whole.mask) {
-            add_sprites(look, *whole.mask, origin);
-        }
+        add_sprites(look, whole.mask, origin);
         if (whole.warp) {
             add_rect(look, mapped_bounds(area, *whole.warp), origin);
         }

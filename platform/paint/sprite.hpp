@@ -24,12 +24,13 @@ struct single_art {
 /// Several sprites that an effect has to take as one.
 struct composite {
     std::vector<sprite> parts;
-    std::optional<std::vector<sprite>> mask{};
-    tint tinted{};
+    /// Empty for none.
+    std::vector<sprite> mask;
+    tint tinted;
     /// Its blur is in pixels.
-    drop_shadow shadow{};
+    drop_shadow shadow;
     /// From where the parts lie to where they are seen.
-    std::optional<homography> warp{};
+    std::optional<homography> warp;
 };
 
 struct sprite {
