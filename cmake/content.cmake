@@ -1,8 +1,6 @@
 # Packs every Lua source into its content file: content/index.lua into Tamsel_index.unit,
 # content/Pat1/Pat1_S6A.lua into Pat1/Tamsel_Pat1_S6A.unit.
 
-set(kit ${PROJECT_SOURCE_DIR}/content/kit)
-set(pictures ${PROJECT_BINARY_DIR}/pictures/icons.json) # fetched by scripts/build
 set(sound_store ${PROJECT_BINARY_DIR}/sounds)
 file(GLOB_RECURSE kit_files CONFIGURE_DEPENDS ${kit}/*.lua)
 
