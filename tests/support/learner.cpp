@@ -99,7 +99,7 @@ void learner::hover(const target& what) {
 }
 
 void learner::wait(duration time) {
-    run.world().advance(time);
+    pass_time(time);
 }
 
 // Rounding up reaches each frame's moment, and gains less than a nanosecond on it.

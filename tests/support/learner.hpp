@@ -2,6 +2,7 @@
 // what can be seen and heard. Tests and benchmarks share it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -64,6 +65,9 @@ public:
     std::vector<std::string> units() const { return run.units(); }
 
     rehearsal run;
+    /// Every wait goes through this, and so does every gesture, with no time. Whoever wants to
+    /// watch the learner puts something here that looks, and advances the stage.
+    std::function<void(duration)> pass_time = [this](duration time) { run.world().advance(time); };
 };
 
 }  // namespace tamsel

@@ -9,6 +9,8 @@
 
 namespace tamsel {
 
+using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
