@@ -9,7 +9,7 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-display_packages=(xvfb xauth xdotool openbox x11-utils)
+display_packages=(xvfb xdotool openbox x11-xserver-utils)
 
 check_packages=(clang-format clang-tidy lua-check)
 
