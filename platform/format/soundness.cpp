@@ -25,10 +25,18 @@ bool is_sound(const box& area) {
            area.left() <= area.right() && area.top() <= area.bottom();
 }
 
+bool is_share(float value) {
+    return value >= 0 && value <= 1;
+}
+
+bool is_sound(const drawing& picture) {
+    return is_sound(picture.bounds) && is_share(picture.opacity);
+}
+
 bool is_sound(const key& pose) {
     return within(pose.x(), farthest) && within(pose.y(), farthest) &&
            within(pose.scale_x(), largest_scale) && within(pose.scale_y(), largest_scale) &&
-           within(pose.rotation(), farthest) && pose.opacity() >= 0 && pose.opacity() <= 1 &&
+           within(pose.rotation(), farthest) && is_share(pose.opacity()) &&
            pose.ease() <= ease::MAX && pose.frame() >= 1 && pose.frame() <= most_frames;
 }
 
@@ -124,7 +132,7 @@ bool is_sound(const unit& candidate) {
     using std::ranges::all_of;
     return !candidate.symbols.empty() && candidate.frame_rate >= 1 &&
            candidate.frame_rate <= fastest_frame_rate && unfolds_modestly(candidate) &&
-           all_of(candidate.drawings, [](const auto& each) { return is_sound(each->bounds); }) &&
+           all_of(candidate.drawings, [](const auto& each) { return is_sound(*each); }) &&
            all_of(candidate.glyphs, [](const auto& each) { return is_sound(*each); }) &&
            all_of(candidate.texts, [&](const auto& each) { return is_sound(*each, candidate); }) &&
            all_of(candidate.fields, sound_field);

@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <span>
 #include <unordered_set>
 
 #include "platform/paint/filters.hpp"
@@ -19,11 +20,24 @@ void note_looks(const std::vector<sprite>& sprites, look_set& looks) {
         if (const auto* whole = std::get_if<composite>(&each.recipe)) {
             note_looks(whole->parts, looks);
             note_looks(whole->mask, looks);
-        } else if (const auto* drawing = std::get_if<const content::drawing*>(
-                       &std::get<single_art>(each.recipe).source->art())) {
-            looks.insert((*drawing)->fingerprint);
+        } else if (const auto* fading = std::get_if<fading_parts>(&each.recipe)) {
+            note_looks(fading->parts, looks);
+        } else if (const auto* art = std::get_if<single_art>(&each.recipe)) {
+            if (const auto* drawing = std::get_if<const content::drawing*>(&art->source->art())) {
+                looks.insert((*drawing)->fingerprint);
+            }
         }
     }
+}
+
+/// Paints a `part` of the image, which lies at `area`.
+void lay(cairo_t* cr, cairo_surface_t* image, const rect& area, const rect& part, double opacity) {
+    cairo_save(cr);
+    add_rectangle(cr, part);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, image, area.left, area.top);
+    cairo_paint_with_alpha(cr, opacity);
+    cairo_restore(cr);
 }
 
 void draw_shape(cairo_t* cr, const drawn_shape& shape) {
@@ -47,17 +61,44 @@ struct bitmap_store::parsed_drawing {
 bitmap_store::bitmap_store() = default;
 bitmap_store::~bitmap_store() = default;
 
-void bitmap_store::draw(cairo_t* cr, const sprite& item, const rect& area) {
+void bitmap_store::draw(cairo_t* cr, const sprite& item, const rect& area, double opacity) {
     const rect part = item.shown.intersection(area);
     if (part.empty()) {
         return;
     }
-    cairo_save(cr);
-    add_rectangle(cr, part);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, bitmap_of(item), item.area.left, item.area.top);
-    cairo_paint_with_alpha(cr, item.opacity);
-    cairo_restore(cr);
+    opacity *= item.opacity;
+    if (const auto* fading = std::get_if<fading_parts>(&item.recipe)) {
+        // A band at a time, so that even a fading veil needs no large piece of fresh memory.
+        constexpr double band_height = 64;
+        for (rect band = part; band.top < part.bottom; band.top = band.bottom) {
+            band.bottom = std::min(band.top + band_height, part.bottom);
+            draw_as_one(cr, fading->parts, band, opacity);
+        }
+    } else if (const auto* fill = std::get_if<plain_fill>(&item.recipe)) {
+        set_colour(cr, fill->paint, opacity);
+        add_rectangle(cr, part);
+        cairo_fill(cr);
+    } else {
+        lay(cr, bitmap_of(item), item.area, part, opacity);
+    }
+}
+
+// To the left and right of all the others, the lowest part is alone and can be drawn as it is.
+void bitmap_store::draw_as_one(cairo_t* cr, const std::vector<sprite>& parts, const rect& band,
+                               double opacity) {
+    rect shared{band.right, band.top, band.left, band.bottom};
+    for (const sprite& upper : std::span(parts).subspan(1)) {
+        if (upper.shown.overlaps(band)) {
+            shared = shared.joined(upper.shown.intersection(band));
+        }
+    }
+    if (shared.empty()) {
+        draw(cr, parts.front(), band, opacity);
+        return;
+    }
+    draw(cr, parts.front(), {band.left, band.top, shared.left, band.bottom}, opacity);
+    draw(cr, parts.front(), {shared.right, band.top, band.right, band.bottom}, opacity);
+    lay(cr, gather(parts, shared).get(), shared, shared, opacity);
 }
 
 void bitmap_store::keep_only(const std::vector<sprite>& in_view) {
@@ -80,8 +121,8 @@ std::size_t bitmap_store::bytes_kept() const {
 cairo_surface_t* bitmap_store::bitmap_of(const sprite& item) {
     auto found = bitmaps_.find(item.look);
     if (found == bitmaps_.end()) {
-        bitmap made =
-            std::visit([&](const auto& recipe) { return render(item, recipe); }, item.recipe);
+        const auto* art = std::get_if<single_art>(&item.recipe);
+        bitmap made = art ? render(item, *art) : render(item, std::get<composite>(item.recipe));
         found = bitmaps_.emplace(item.look, std::move(made)).first;
     }
     return found->second.get();

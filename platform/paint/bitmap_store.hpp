@@ -15,13 +15,15 @@ public:
     ~bitmap_store();
 
     /// Lays the part of the sprite that falls within `area` on a canvas in display pixels.
-    void draw(cairo_t* cr, const sprite& item, const rect& area);
+    void draw(cairo_t* cr, const sprite& item, const rect& area, double opacity = 1);
     void keep_only(const std::vector<sprite>& in_view);
     std::size_t bytes_kept() const;
 
 private:
     struct parsed_drawing;
 
+    void draw_as_one(cairo_t* cr, const std::vector<sprite>& parts, const rect& band,
+                     double opacity);
     cairo_surface_t* bitmap_of(const sprite& item);
     bitmap render(const sprite& item, const single_art& art);
     bitmap render(const sprite& item, const composite& whole);

@@ -106,7 +106,7 @@ private:
     }
 
     void add(sprite made) {
-        if (made.shown.empty()) {
+        if (made.shown.empty() || made.opacity == 0) {
             return;
         }
         if (made.covers(made.shown)) {
@@ -128,11 +128,15 @@ private:
 
     void add_art(const node& item, const context& inner) {
         const auto* drawing = std::get_if<const content::drawing*>(&item.art());
-        if (drawing && (*drawing)->svg.empty()) {
-            return;
-        }
         const rect bounds = item.bounds().value_or(rect{});
         transform t = inner.parent_to_display;
+        if (drawing && (*drawing)->svg.empty()) {
+            const rect area = rounded(t(bounds));
+            add({item.serial(), (*drawing)->fingerprint, area, area.intersection(inner.window),
+                 (*drawing)->opacity, true, plain_fill{(*drawing)->colour}});
+            return;
+        }
+
         const bool solid =
             drawing && (*drawing)->solid && t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
         rect area = solid ? rounded(t(bounds)) : rounded_out(t(bounds));
@@ -202,9 +206,19 @@ private:
         if (plain && (whole.parts.size() == 1 || item.look().opacity == 1)) {
             add_apart(std::move(whole.parts), item.look().opacity, window);
         } else if (!area.empty()) {
-            const std::uint64_t look = look_of(whole, area);
-            add({item.serial(), look, area, area.intersection(window), item.look().opacity, false,
-                 std::move(whole)});
+            sprite made{item.serial(),
+                        look_of(whole, area),
+                        area,
+                        area.intersection(window),
+                        item.look().opacity,
+                        false,
+                        {}};
+            if (plain) {
+                made.recipe = fading_parts{std::move(whole.parts)};
+            } else {
+                made.recipe = std::move(whole);
+            }
+            add(std::move(made));
         }
     }
 

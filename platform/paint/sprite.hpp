@@ -21,6 +21,16 @@ struct single_art {
     transform to_display;
 };
 
+/// One colour all over. It has no bitmap.
+struct plain_fill {
+    colour paint;
+};
+
+/// Several sprites that fade as one. They have no bitmap in common.
+struct fading_parts {
+    std::vector<sprite> parts;
+};
+
 /// Several sprites that an effect has to take as one.
 struct composite {
     std::vector<sprite> parts;
@@ -44,7 +54,7 @@ struct sprite {
     double opacity;
     /// Whether the bitmap has no see-through pixel.
     bool solid;
-    std::variant<single_art, composite> recipe;
+    std::variant<single_art, plain_fill, fading_parts, composite> recipe;
 
     bool covers(const rect& other) const { return solid && opacity == 1 && shown.contains(other); }
 };

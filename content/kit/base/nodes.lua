@@ -58,8 +58,9 @@ end
 
 --- drawing { svg = "<path .../>", bounds = { l, t, r, b }, solid = false }
 -- Whatever lies outside `bounds` is cut off. `solid` promises that all inside them is opaque.
+-- In place of `svg` it may have a plain `fill`, and a `fill_opacity`; with neither it is not seen.
 function drawing(options)
-    check_piece("drawing", options, "svg bounds solid")
+    check_piece("drawing", options, "svg bounds solid fill fill_opacity")
     local left, top, right, bottom = table.unpack(options.bounds)
     local document = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="%g %g %g %g" '
         .. 'preserveAspectRatio="none">%s</svg>'
@@ -67,6 +68,8 @@ function drawing(options)
         shows = {
             svg = options.svg and document:format(left, top, right - left, bottom - top, options.svg) or "",
             bounds = options.bounds,
+            colour = options.fill and tonumber(options.fill:sub(2), 16) or 0,
+            opacity = options.fill and (options.fill_opacity or 1) or 0,
             solid = options.solid or false,
         },
     })

@@ -56,20 +56,11 @@ function disc(options)
     return box(merged(options, { width = 2 * options.radius }))
 end
 
---- A plain rectangle between four sides, which spares the painting of all that it covers.
+--- slab { bounds = { l, t, r, b }, fill }: an opaque rectangle, which spares the painting of all
+-- that it covers.
 function slab(options)
-    check_piece("slab", options, "bounds fill over")
-    local left, top, right, bottom = table.unpack(options.bounds)
-    local ground = ('<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>'):format(
-        left,
-        top,
-        right - left,
-        bottom - top,
-        options.fill
-    )
-    return drawing(
-        merged(placement(options), { svg = ground .. (options.over or ""), bounds = options.bounds, solid = true })
-    )
+    check_piece("slab", options, "bounds fill")
+    return drawing(merged(options, { solid = true }))
 end
 
 --- area { width, height } can be touched and measured, but not seen.

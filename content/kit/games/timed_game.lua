@@ -50,41 +50,23 @@ function submit_button()
     return pill_button { "Done", icon = "tick", name = "submitBtn", width = 170, x = stage.middle, y = bar.y }
 end
 
---- Dims the card and takes its taps, but for a gap at `free`. The gap shows only if it is `lit`,
--- which suits a button that is always there.
+--- Dims the card and takes its taps, but for a gap at `free`; if that is `lit`, the reload shows in
+-- it undimmed. The veil has the colour of the card's frame, so its square corners are not seen.
 local function veil(free)
     local reach = 36
-    local function block(left, top, right, bottom)
-        return drawing { bounds = { left, top, right, bottom } }
+    local whole = { card.left, card.top, card.right, card.bottom }
+    local dimming = drawing { bounds = whole, fill = colours.lesson, fill_opacity = 0.2 }
+    if not free then
+        return dimming
     end
-    local function rounded(left, top, right, bottom, radius)
-        local corner = ("A%g %g 0 0 1 "):format(radius, radius)
-        return ("M%g %g"):format(left + radius, top)
-            .. ("H%g%s%g %g"):format(right - radius, corner, right, top + radius)
-            .. ("V%g%s%g %g"):format(bottom - radius, corner, right - radius, bottom)
-            .. ("H%g%s%g %g"):format(left + radius, corner, left, bottom - radius)
-            .. ("V%g%s%g %gz"):format(top + radius, corner, left + radius, top)
-    end
-
-    local outline = rounded(card.left, card.top, card.right, card.bottom, card.radius)
-    local blocks = block(card.left, card.top, card.right, card.bottom)
-    if free then
-        local left, top, right, bottom = free.x - reach, free.y - reach, free.x + reach, free.y + reach
-        outline = outline .. (free.lit and rounded(left, top, right, bottom, reach) or "")
-        blocks = {
-            block(card.left, card.top, card.right, top),
-            block(card.left, top, left, bottom),
-            block(right, top, card.right, bottom),
-            block(card.left, bottom, card.right, card.bottom),
-        }
-    end
+    local left, top, right, bottom = free.x - reach, free.y - reach, free.x + reach, free.y + reach
     return {
-        drawing {
-            svg = ('<path d="%s" fill="%s" fill-opacity="0.25" fill-rule="evenodd"/>'):format(outline, colours.ink),
-            bounds = { card.left, card.top, card.right, card.bottom },
-            inert = true,
-        },
-        blocks,
+        with(dimming, { inert = true }),
+        drawing { bounds = { card.left, card.top, card.right, top } },
+        drawing { bounds = { card.left, top, left, bottom } },
+        drawing { bounds = { right, top, card.right, bottom } },
+        drawing { bounds = { card.left, bottom, card.right, card.bottom } },
+        free.lit and corner_reload { name = "reload_face", inert = true },
     }
 end
 
@@ -114,7 +96,7 @@ local dialogs = {
 --- result_panel { hint = "words", praise = "words", out_of = 100, free = { x, y, lit },
 --                 dialog = "upright" or "banner", heading = "Good try!", mark = "wrong" }
 -- Frame 1 has the heading and the hint; frame 2 cheers. With `out_of` both show the final score.
--- Nothing in it moves or sounds: its frame is set while it is hidden, and a still picture fades cheaply.
+-- Nothing in it moves or sounds, since its frame is set while it is hidden.
 function result_panel(options)
     check_keys("result_panel", options, "hint praise out_of free dialog heading mark")
     local dialog = dialogs[options.dialog or "upright"]
