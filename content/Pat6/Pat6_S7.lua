@@ -2,42 +2,66 @@
 
 local rail_y, label_y, scale = 424, 482, 196 / carriage_pitch
 
+local question = owl_says { "Where shall I sit? Tap a carriage.", size = 32, x = stage.middle, y = 134 }
+
 local function x_of(place)
     return 192 + place * carriage_pitch * scale
 end
 
+local function carriage(place)
+    return train_carriage { place, scale = scale, x = x_of(place), y = rail_y }
+end
+
+local function tag_of(place)
+    return place_tag { place, size = 28, x = x_of(place), y = rail_y - 54 }
+end
+
+--- The answer covers the question, and the owl hops down from there into its carriage.
 local function option(place)
-    local function carriage(passenger)
-        return train_carriage { place, passenger = passenger, scale = scale, y = rail_y - label_y }
-    end
-    local rider = owl { size = 68, y = -2 }
+    local name, seat_y = ordinal_names[place], rail_y - 72 * scale
+    local rider = owl { size = 144, scale = 0.6, x = question.x + question.owl.x, y = question.y }
+    local answer = text {
+        ("The owl sits in the {lesson|%s} carriage."):format(name),
+        size = 38,
+        x = stage.middle,
+        y = question.y,
+    }
+    local tag = tag_of(place)
     return {
-        ordinal_names[place],
+        name,
         x = x_of(place),
         y = label_y,
-        idle = carriage(),
         chosen = scene {
-            carriage(rider),
-            beat { show(rider, { from = { 0, 8 }, time = 0.1 }), pause = 0 },
-            beat { wiggle(rider) },
+            slab { bounds = { 200, question.y - 48, 930, question.y + 48 }, fill = colours.card },
+            answer,
+            rider,
+            carriage(place),
+            tag,
+            beat {
+                move(rider, { x = x_of(place), y = seat_y, scale = 1, hop = 40, time = 0.6 }),
+                show(answer, { how = "fade", delay = 0.4 }),
+                pause = 0,
+            },
+            beat {
+                ("Thank you! I sit in the %s carriage."):format(name),
+                wiggle(rider),
+                pulse(tag, { by = 1.4, on = name }),
+            },
         },
     }
 end
 
-local question = owl_says { "Where shall I sit? Tap a carriage.", size = 32, x = stage.middle, y = 134 }
 local places = range(1, 4)
-local tags = each(places, function(place)
-    return place_tag { place, size = 28, x = x_of(place), y = rail_y - 54 }
-end)
+local tags = each(places, tag_of)
 
 return slide {
     title = "A seat for the owl",
     railway(rail_y),
     train_engine { scale = scale, x = 168, y = rail_y },
-    check_choice(each(places, option)),
     scene {
         inert = true,
         question,
+        each(places, carriage),
         tags,
         beat { "I want to ride on the train. Where shall I sit?", wiggle(question.owl) },
         each(tags, function(tag, place)
@@ -46,4 +70,5 @@ return slide {
         end),
         beat { "You choose. Tap a carriage, and say its place. Then try another." },
     },
+    check_choice(each(places, option)),
 }

@@ -3,7 +3,7 @@
 namespace tamsel {
 
 void solve_check_choice(learner& child, std::string_view label) {
-    child.tap(child.showing(label, "Main_mov"));
+    child.tap(child.showing(label, "Main_mov").name() + "/Chack_box");
     child.wait(1s);
 }
 

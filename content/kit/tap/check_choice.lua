@@ -3,11 +3,12 @@
 local first_option = 5
 
 local function option_clip(option, index)
-    check_keys("an option", option, "x y idle chosen")
+    check_keys("an option", option, "x y chosen")
     local width, box_x = 188, -60
     return clip {
-        group { option.idle, tile { width = width, height = 66 }, to = 1 },
-        group { option.chosen, highlight { width = width, height = 68, radius = 14 }, from = 2, inert = true },
+        tile { width = width, height = 66, to = 1 },
+        highlight { width = width, height = 68, radius = 14, from = 2 },
+        group { option.chosen, x = -option.x, y = -option.y, from = 2, inert = true },
         text { option[1], size = 30, align = "left", x = box_x + 32 },
         hover_button {
             box { width = 40, radius = 9, fill = colours.white, stroke = colours.lesson },
@@ -29,8 +30,8 @@ local function option_clip(option, index)
     }
 end
 
---- check_choice { { "label", x, y, idle = nodes, chosen = nodes }, four times }
--- The label lies at x and y. The option's two pictures stand above it, within 190 by 220.
+--- check_choice { { "label", x, y, chosen = nodes }, four times }
+-- The label lies at x and y. A tap on it, or up to 260 above it, shows `chosen` over the slide.
 function check_choice(options)
     return clip { each(options, option_clip), name = "Main_mov", symbol = "Main_mov_1" }
 end
