@@ -1,7 +1,7 @@
 -- Numbers that go on in equal steps, written in a row.
 
 --- counting_row { first = 5, step = 5, count = 10, hidden = { 15, 25 }, y, x = the middle,
---                 pitch = 104, width = 80, height = 68, coloured }
+--                 pitch = 104, width = 74, height = 68, coloured }
 -- With `coloured`, tens digits are blue and ones digits orange. The places of `hidden` numbers stay
 -- empty, for a reveal sheet to fill.
 -- Parts: `numbers`; `plates[n]`; `arrows[n]`, which leads to n; `x_of(n)`; and `gaps`, each with the
@@ -9,7 +9,7 @@
 function counting_row(options)
     check_keys("counting_row", options, "first step count hidden x y pitch width height coloured")
     local first, step, count, y = options.first, options.step, options.count, options.y
-    local pitch, width, height = options.pitch or 104, options.width or 80, options.height or 68
+    local pitch, width, height = options.pitch or 104, options.width or 74, options.height or 68
     local numbers = range(first, first + (count - 1) * step, step)
     local function x_of(number)
         return (options.x or stage.middle) + spread((number - first) // step + 1, count, pitch)
@@ -23,9 +23,9 @@ function counting_row(options)
     for _, number in ipairs(numbers) do
         if number ~= first then
             arrows[number] = icon {
-                pitch - width < 36 and "next" or "forward",
-                size = math.min(24, 0.7 * (pitch - width)),
-                colour = lighter(colours.lesson, 0.25),
+                "forward",
+                size = 22,
+                colour = colours.lesson,
                 x = x_of(number) - pitch / 2,
                 y = y,
             }
