@@ -7,23 +7,12 @@ local last_frame = lesson_frames[#lesson_frames]
 --- The menu's controls are wired once, so they stay on every frame, hidden while a lesson shows.
 local hidden_in_lessons = { { 1 }, { lesson_frames[1], visible = false } }
 
-local function cloud(x, y, scale)
-    return path {
-        "M-44 18a18 18 0 0 1 -2 -35a26 26 0 0 1 48 -10a20 20 0 0 1 32 12a17 17 0 0 1 4 33z",
-        bounds = { -62, -44, 56, 19 },
-        fill = colours.white,
-        x = x,
-        y = y,
-        scale = scale,
-    }
-end
-
 local landscape = {
     slab { bounds = { 0, 0, stage.width, stage.height }, fill = colours.sky },
     disc { radius = 62, fill = blend(colours.sky, "#FFE9A8", 0.6), x = 930, y = 72 },
     disc { radius = 46, fill = "#FFD966", x = 930, y = 72 },
-    cloud(866, 104, 1),
-    cloud(640, 62, 0.8),
+    cloud { x = 866, y = 104 },
+    cloud { x = 640, y = 62, scale = 0.8 },
     drawing {
         svg = ('<path fill="%s" d="M0 520Q200 455 440 490T820 520T1130 470V636H0z"/>'):format(colours.grass)
             .. '<path fill="#86CF74" d="M0 592Q300 540 620 574T1130 580V636H0z"/>',

@@ -23,7 +23,7 @@ return number_pick {
         run = { 77, 78, 79, 80 },
         right = { "Yes! One more than 79 is 80.", say = "Yes! One more than seventy-nine makes a new ten. Eighty." },
         wrong = {
-            "Count on. What is one more than 79?",
+            "Count on.\nWhat is one more than 79?",
             say = "Not that one. Count on. Seventy-seven, seventy-eight, seventy-nine. What comes next?",
         },
     },
@@ -35,7 +35,7 @@ return number_pick {
         run = { 89, 90, 91, 92 },
         right = { "Yes! One less than 90 is 89.", say = "Yes! One less than ninety is eighty-nine." },
         wrong = {
-            "Count back. What is one less than 90?",
+            "Count back.\nWhat is one less than 90?",
             say = "Not that one. Count back. Ninety-two, ninety-one, ninety. What is one less?",
         },
     },

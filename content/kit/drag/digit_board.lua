@@ -43,8 +43,7 @@ local function task(options)
     local tray_x, tray_y = 290, 282
     local shown = blocks { 10 * options.tens + options.ones, name = "blocks", size = 21, x = tray_x, y = tray_y }
     local hands = each(places, function(place)
-        local unknown = text { "?", size = 42, colour = colours[place.colour] }
-        return showing_hand { tile { unknown, width = 64, y = -22 }, x = stage.middle, y = tile_y - 50 }
+        return carrying_hand { colour = colours[place.colour], x = place.x, y = tile_y - 54 }
     end)
     local function placing(index, words)
         return beat { words, show_the_way(hands[index], { x = places[index].x, y = box_y + 20 }), pause = 0.2 }

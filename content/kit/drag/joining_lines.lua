@@ -115,7 +115,7 @@ local function worked_example(start, target, example)
             y = from.y + (to.y - from.y) * share,
         }
     end)
-    local hand, rings = showing_hand(from), { ring(start, colours.accent), ring(target, colours.accent) }
+    local hand, rings = pointing_hand(from), { ring(start, colours.accent), ring(target, colours.accent) }
     return {
         rings,
         trail,

@@ -15,7 +15,8 @@ local function slot_x(slot)
     return slots_x + spread(slot, 5, slot_pitch)
 end
 
---- The tiles of one row, spread evenly over its tray, and their hollows.
+--- The tiles of one row, spread evenly over its tray, and their hollows. A carried tile keeps its
+-- depth, so each lies above those that it passes on its way to the boxes.
 local function tray_tiles(row, colour, y)
     local widths = each(row, function(item)
         return type(item[1]) == "string" and sum_width or tile_side
@@ -32,7 +33,7 @@ local function tray_tiles(row, colour, y)
         local shape = { width = width, height = tile_side, x = left + width / 2, y = y - 2 }
         local size = width == sum_width and 26 or nil
         hollows[index] = tile_hollow(merged(shape, { fill = lighter(colour, 0.76) }))
-        tiles[index] = drag_tile(merged(shape, { item[1], name = item[2], size = size, colour = colour }))
+        table.insert(tiles, 1, drag_tile(merged(shape, { item[1], name = item[2], size = size, colour = colour })))
         left = left + width + gap
     end
     return hollows, tiles
@@ -97,11 +98,7 @@ function ordering_rows(options)
     local first = text { order.first, size = 24, align = "left", x = slot_x(1) - slot_side / 2, y = heading_y }
     local last = text { order.last, size = 24, align = "right", x = slot_x(5) + slot_side / 2, y = heading_y }
     local note = options.note and text { options.note[1], size = 24, colour = row_colours[3], x = tray_x, y = 513 }
-    local hand = showing_hand {
-        tile { "?", width = 64, y = -22 },
-        x = arrow_x,
-        y = row_y(1) + 20,
-    }
+    local hand = carrying_hand { x = arrow_x, y = row_y(1) + 20 }
     local onward = with(hand, {})
     local from_to = ("from %s to %s"):format(order.first, order.last)
 

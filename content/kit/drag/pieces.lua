@@ -16,16 +16,14 @@ function tile_hollow(options)
     return box(merged({ fill = colours.tray }, options, { height = height, radius = math.min(16, height / 5) }))
 end
 
---- showing_hand { node, ... }: a hand with its fingertip at x and y, and whatever it carries.
-function showing_hand(options)
-    check_piece("showing_hand", options, "")
-    return piece(merged(options, { inert = true }), {
-        flattened(options),
-        picture { "backhand-index-pointing-up-medium", size = 64, x = 6, y = 28 },
-    })
+--- carrying_hand { colour = ink }: a `pointing_hand` with a tile that gives no number away.
+function carrying_hand(options)
+    check_piece("carrying_hand", options, "colour")
+    local unknown = text { "?", size = 40, colour = options.colour }
+    return pointing_hand(merged(placement(options), { tile { unknown, width = 64, y = -22 } }))
 end
 
---- The actions by which a `showing_hand` appears, travels to a place and is gone.
+--- The actions by which a hand appears, travels to a place and is gone.
 -- show_the_way(hand, { x, y, time, on })
 function show_the_way(hand, options)
     check_keys("show_the_way", options, "x y time on")

@@ -24,7 +24,7 @@ local function question_card(options)
         with(question, { y = top + question.height / 2 }),
         group {
             disc { radius = radius, fill = colours.white, lip = darker(colours.accent, 0.15) },
-            picture { "backhand-index-pointing-up-medium", size = 1.45 * radius },
+            pointing_hand { size = 1.45 * radius, x = -0.15 * radius, y = -0.64 * radius },
             y = top + question.height + 14 + radius,
         },
         name = options.button,

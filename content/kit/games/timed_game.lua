@@ -155,12 +155,6 @@ function result_panel(options)
     }
 end
 
---- pointing_hand { x, y }: shows a tap or a drag. The tip of its finger lies at x and y.
-function pointing_hand(options)
-    check_piece("pointing_hand", options, "")
-    return piece(options, { picture { "backhand-index-pointing-up-medium", size = 76, x = 8, y = 34 } })
-end
-
 --- The five digits in which even or odd numbers end, and the sentence that says so.
 function last_digits(parity)
     local digits = range(parity == "even" and 0 or 1, 9, 2)

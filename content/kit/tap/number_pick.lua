@@ -3,7 +3,7 @@
 local screen_frames = { 1, 6, 11, 16, 21 }
 local balloon_colours = { "#FFD966", "#FFB3D1", "#9FE3DC", "#D3BCFA", "#FFC9A8" }
 local drift_frames, drift_keys = 288, 24
-local verdict_y = 464
+local balloon_y, verdict_y = 250, 464
 
 local function balloon(number, colour)
     local edge = darker(colour, 0.25)
@@ -21,9 +21,17 @@ local function balloon(number, colour)
     }
 end
 
-local function white_cloud(place)
-    local outline = "M-44 0a19 19 0 0 1 2 -38a30 30 0 0 1 56 -8a22 22 0 0 1 30 14a16 16 0 0 1 2 32z"
-    return path(merged(place, { outline, bounds = { -66, -70, 66, 0 }, fill = colours.white }))
+local function lane_x(lane)
+    return stage.middle + spread(lane, 5, 204)
+end
+
+local function answer_lane(question)
+    for lane, number in ipairs(question.balloons) do
+        if number == question.answer then
+            return lane
+        end
+    end
+    fail("no balloon shows the answer %d", question.answer)
 end
 
 --- A closed loop that stays within the balloon's own lane.
@@ -32,8 +40,8 @@ local function drift(lane)
         local angle = 2 * math.pi * index / drift_keys
         return {
             1 + index * drift_frames // drift_keys,
-            x = stage.middle + spread(lane, 5, 204) + 26 * math.sin(angle + 1.1 * lane),
-            y = 250 + 22 * math.sin(2 * angle + 2.4 * lane),
+            x = lane_x(lane) + 26 * math.sin(angle + 1.1 * lane),
+            y = balloon_y + 22 * math.sin(2 * angle + 2.4 * lane),
             ease = "linear",
         }
     end)
@@ -41,18 +49,11 @@ end
 
 --- The behaviour takes `numMC_3` for right on screen 3, so the names are turned to suit.
 local function balloon_group(question, screen)
-    local answer_lane
-    for lane, number in ipairs(question.balloons) do
-        answer_lane = number == question.answer and lane or answer_lane
-    end
-    if not answer_lane then
-        fail("no balloon shows the answer %d", question.answer)
-    end
     return clip {
         each(question.balloons, function(number, lane)
             return clip {
                 balloon(number, balloon_colours[(lane + 2 * screen) % 5 + 1]),
-                name = "numMC_" .. (lane - answer_lane + screen - 1) % 5 + 1,
+                name = "numMC_" .. (lane - answer_lane(question) + screen - 1) % 5 + 1,
                 keys = drift(lane),
             }
         end),
@@ -61,7 +62,7 @@ local function balloon_group(question, screen)
     }
 end
 
---- The answer among its neighbours; until it is `found`, its place is empty.
+--- The answer among its neighbours; until it is `found`, a question mark stands in for it.
 local function run_of_numbers(question, found)
     return each(question.run, function(number, index)
         local x = spread(index, #question.run, 76)
@@ -69,7 +70,7 @@ local function run_of_numbers(question, found)
             return tile { number, width = 68, height = 60, x = x }
         end
         return found and tile { number, width = 68, height = 60, x = x, look = "right" }
-            or group { well { width = 66, height = 60 }, text { "?", size = 32, colour = colours.lesson }, x = x }
+            or mystery_number { size = 60, x = x }
     end)
 end
 
@@ -78,7 +79,7 @@ local function answer_clip(question)
         local words = bubble { question[look][1], mark = look, size = 26, width = 470, x = 146, y = verdict_y }
         local figure = group { question.figure or run_of_numbers(question, look == "right"), x = 920, y = verdict_y }
         return scene {
-            look == "right" and star_burst { x = 920, y = verdict_y - 50, radius = 150 },
+            look == "right" and star_burst { x = lane_x(answer_lane(question)), y = balloon_y, radius = 116 },
             words,
             figure,
             beat { show({ words, figure }, { how = "rise", time = 0.2 }) },
@@ -132,9 +133,9 @@ function number_pick(options)
             x = stage.middle,
             y = card.y,
         },
-        white_cloud { x = 116, y = 156 },
-        white_cloud { x = 1010, y = 170, scale = 1.2 },
-        white_cloud { x = 470, y = 372, scale = 0.8 },
+        cloud { x = 116, y = 138 },
+        cloud { x = 1010, y = 148, scale = 1.2 },
+        cloud { x = 470, y = 358, scale = 0.8 },
         ground(410),
         owl { x = 94, y = verdict_y },
         screens,

@@ -41,7 +41,7 @@ function reveal_sheet(options)
     for _, row in ipairs(options.rows) do
         table.move(row.gaps, 1, #row.gaps, #gaps + 1, gaps)
     end
-    local finger = picture { "backhand-index-pointing-up-medium", size = 64, x = gaps[1].x + 26, y = gaps[1].y + 46 }
+    local finger = pointing_hand { x = gaps[1].x + 20, y = gaps[1].y + 18 }
     return slide {
         title = options.title,
         of = options.of,

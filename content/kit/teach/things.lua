@@ -1,4 +1,4 @@
--- Pictured things in rows, and the ring that points something out.
+-- Pictured things in rows, a cloud, and the ring that points something out.
 
 --- picture_row { "red-apple", count = 5, size = 64, pitch = 1.15 * size, per_row = count }
 -- or picture_row { "dog", "cat", "fox" } for different things. Part: `items`, in reading order.
@@ -16,6 +16,13 @@ function picture_row(options)
         }
     end)
     return piece(options, items, { items = items })
+end
+
+--- cloud {}: a white one, for a blue sky.
+function cloud(options)
+    check_piece("cloud", options, "")
+    local outline = "M-44 18a18 18 0 0 1 -2 -35a26 26 0 0 1 48 -10a20 20 0 0 1 32 12a17 17 0 0 1 4 33z"
+    return path(merged(options, { outline, bounds = { -66, -48, 60, 19 }, fill = colours.white }))
 end
 
 --- highlight { width, height = width, colour = accent }: a rounded patch to lay behind something.
