@@ -1,3 +1,4 @@
+#include "tests/support/reading.hpp"
 #include "tests/support/solutions_drag.hpp"
 #include "tests/support/visit.hpp"
 

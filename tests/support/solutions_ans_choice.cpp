@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "tests/support/reading.hpp"
+
 namespace tamsel {
 
 std::string solve_ans_choice(learner& child) {
@@ -9,9 +11,7 @@ std::string solve_ans_choice(learner& child) {
     std::map<int, std::string> cards;
     for (int place = 1; child.has(numbered("ans_", place)); ++place) {
         const std::string card = numbered("ans_", place);
-        std::string digits = child.words(card);
-        std::erase(digits, ' ');
-        cards[std::stoi(digits)] = card;
+        cards[number_shown(child, card)] = card;
     }
     const bool seeks_greatest =
         child.words(child.units().back()).find("Tap the great") != std::string::npos;

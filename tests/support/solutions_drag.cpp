@@ -1,56 +1,15 @@
 #include "tests/support/solutions_drag.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
-#include <sstream>
+
+#include "tests/support/reading.hpp"
 
 namespace tamsel {
 namespace {
 
 constexpr duration glide = 500ms;
-
-constexpr auto names_from_eleven =
-    std::to_array<std::string_view>({"eleven", "twelve", "thirteen", "fourteen", "fifteen",
-                                     "sixteen", "seventeen", "eighteen", "nineteen"});
-
-/// A rod is ten cubes tall.
-int count_cubes(const node& blocks) {
-    int count = 0;
-    for (const auto& block : blocks.children()) {
-        const rect box = block->bounds_on_stage();
-        count += box.height() > 5 * box.width() ? 10 : 1;
-    }
-    return count;
-}
-
-const node* blocks_in(const node& item) {
-    if (item.name() == "blocks") {
-        return &item;
-    }
-    for (const auto& part : item.children()) {
-        if (const node* found = blocks_in(*part)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-/// "52", "5 2" in two colours, "50 + 2" or "5 tens 2 ones".
-int read_number(const std::string& words) {
-    int sum = 0;
-    std::string digits = "0";
-    std::istringstream stream(words);
-    for (std::string word; stream >> word;) {
-        if (word.find_first_not_of("0123456789") == std::string::npos) {
-            digits += word;
-        } else {
-            sum += std::stoi(std::exchange(digits, "0")) * (word == "tens" ? 10 : 1);
-        }
-    }
-    return sum + std::stoi(digits);
-}
 
 /// The clips stem1, stem2 and on, as far as they go.
 std::vector<const node*> family(const learner& child, std::string_view stem) {
@@ -78,17 +37,6 @@ std::vector<const node*> tiles_beside(const learner& child, const node& slot) {
 }
 
 }  // namespace
-
-int number_shown(const learner& child, const target& what) {
-    if (const node* blocks = blocks_in(child.at(what))) {
-        return count_cubes(*blocks);
-    }
-    const std::string words = child.words(what);
-    const auto name = std::ranges::find(names_from_eleven, words);
-    return name == names_from_eleven.end()
-               ? read_number(words)
-               : 11 + static_cast<int>(name - names_from_eleven.begin());
-}
 
 void solve_drag_board(learner& child) {
     const int number = number_shown(child, "all/blocks");

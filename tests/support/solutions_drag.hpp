@@ -9,9 +9,6 @@
 
 namespace tamsel {
 
-/// The number that something shows: in blocks, as a numeral, a sum, tens and ones, or a name.
-int number_shown(const learner& child, const target& what);
-
 void solve_drag_board(learner& child);
 
 /// Reads from the task whether the smallest or the greatest comes first.

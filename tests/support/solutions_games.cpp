@@ -1,8 +1,8 @@
 #include "tests/support/solutions_games.hpp"
 
-#include <algorithm>
-#include <array>
 #include <stdexcept>
+
+#include "tests/support/reading.hpp"
 
 namespace tamsel {
 namespace {
@@ -37,7 +37,7 @@ void place_counters(learner& child, int tens, int ones) {
 
 void solve_counting_game(learner& child) {
     child.wait(1s);
-    const int number = std::stoi(asked_after(child, "Drag counters to make "));
+    const int number = read_number(asked_after(child, "Drag counters to make "));
     const auto play_board = [&] {
         place_counters(child, number / 10, number % 10);
         submit(child);
@@ -49,11 +49,7 @@ void solve_counting_game(learner& child) {
 }
 
 const node& asked_tile(const learner& child) {
-    constexpr std::array names{"fifty-one",  "fifty-two", "fifty-three", "fifty-four",
-                               "fifty-five", "fifty-six", "fifty-seven", "fifty-eight",
-                               "fifty-nine", "sixty"};
-    const auto name = std::ranges::find(names, asked_after(child, "Tap "));
-    return child.showing(std::to_string(51 + (name - names.begin())));
+    return child.showing(std::to_string(read_number(asked_after(child, "Tap "))));
 }
 
 void solve_number_tap_game(learner& child) {
@@ -68,7 +64,7 @@ void tap_hunted_numbers(learner& child) {
     const int remainder = asked_after(child, "Tap all the ") == "even numbers" ? 0 : 1;
     for (int index = 1; index <= 20; ++index) {
         const std::string egg = numbered("num_", index);
-        if (std::stoi(child.words(egg)) % 2 == remainder) {
+        if (number_shown(child, egg) % 2 == remainder) {
             child.tap(egg);
         }
     }
@@ -83,7 +79,7 @@ void solve_number_hunt(learner& child) {
 void sort_tiles(learner& child) {
     for (int index = 21; index <= 50; ++index) {
         const std::string tile = numbered("num_", index);
-        const bool even = std::stoi(child.words(tile)) % 2 == 0;
+        const bool even = number_shown(child, tile) % 2 == 0;
         child.drag(tile, child.showing(even ? "Even" : "Odd"));
     }
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "tests/support/reading.hpp"
+
 namespace tamsel {
 
 void solve_reveal_sheet(learner& child, const std::string& unit) {
@@ -47,7 +49,7 @@ void solve_ordered_card_pick(learner& child, int count) {
     for (int card = 2; card <= 10; ++card) {
         cards.push_back(numbered("Pat3_S12/ans_", card));
     }
-    std::ranges::sort(cards, {}, [&](const auto& card) { return std::stoi(child.words(card)); });
+    std::ranges::sort(cards, {}, [&](const auto& card) { return number_shown(child, card); });
     cards.resize(static_cast<std::size_t>(count));
     for (const std::string& card : cards) {
         child.tap(card);
