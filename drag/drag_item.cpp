@@ -12,16 +12,19 @@ constexpr duration glide_time = std::chrono::milliseconds(500);
 // The item's handlers own the rule, and the rule holds the item weakly: both end with the clip.
 class drag_item::rule : public std::enable_shared_from_this<rule> {
 public:
-    rule(application& app, const clip& item, point home, const drag_options& options,
-         drop_judge judge)
-        : app_(app), item_(item), home_(home), options_(options), judge_(std::move(judge)) {}
+    rule(application& app, clip item, point home, const drag_options& options, drop_judge judge)
+        : app_(app),
+          item_(std::move(item)),
+          home_(home),
+          options_(options),
+          judge_(std::move(judge)) {}
 
     void unlock() {
         item_.set_pointer_input(true);
         item_.set_hand_cursor(true);
-        item_.on(event::press, calling(&rule::pick_up));
+        item_.on(event::press, calling(&rule::dragMe));
         if (options_.release == release_heard::on_item) {
-            item_.on(event::release, calling(&rule::drop));
+            item_.on(event::release, calling(&rule::dropMe));
         }
     }
 
@@ -32,18 +35,19 @@ private:
         return [kept = shared_from_this(), step] { std::invoke(step, *kept); };
     }
 
-    void pick_up() {
+    /// Picks the item up.
+    void dragMe() {
         picked_up_at_ = item_.position();
         item_.start_drag();
         if (options_.left_above) {
             item_.raise(*options_.left_above);
         }
         if (options_.release == release_heard::on_stage) {
-            item_.on_stage(event::release, calling(&rule::drop));
+            item_.on_stage(event::release, calling(&rule::dropMe));
         }
     }
 
-    void drop() {
+    void dropMe() {
         item_.off_stage(event::release);
         item_.stop_drag();
         if (const auto accepted = judge_(item_)) {

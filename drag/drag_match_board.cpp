@@ -33,8 +33,7 @@ public:
         for (int number = 1; number <= item_count; ++number) {
             wire_item(number);
         }
-        wire_hover_button(self.child("reloadBtn"), reload_labels,
-                          [this] { std::ranges::for_each(items_, &drag_item::reset); });
+        wire_hover_button(self.child("reloadBtn"), reload_labels, [this] { reloadBtn_click(); });
     }
 
 private:
@@ -45,6 +44,8 @@ private:
         items_.emplace_back(app, own("drag_"), own("back_").position(), options,
                             own_target(own("drop_"), own("hit_")));
     }
+
+    void reloadBtn_click() const { std::ranges::for_each(items_, &drag_item::reset); }
 
     std::vector<drag_item> items_;
 };

@@ -50,9 +50,9 @@ public:
 private:
     void mDown() {
         clicked = self.pointer_position();
-        armed_ = first_under_probe(member_.start_stem, member_.starts);
-        if (armed_) {
-            const std::string name = numbered(member_.start_stem, *armed_);
+        chk_val = first_under_probe(member_.start_stem, member_.starts);
+        if (chk_val) {
+            const std::string name = numbered(member_.start_stem, *chk_val);
             trace_state(member_.traced_as.value_or(name), 1);
             line_mov1.go_and_stop(feedback_clip::idle);
         }
@@ -61,7 +61,7 @@ private:
     void mMove() const {
         const point pointer = self.pointer_position();
         if (clicked && pointer.y < band_limit) {
-            Line_draw.clear();
+            clearTemp();
             Line_draw.draw({*clicked, pointer, band_style});
         }
         pencil.set_position(pointer);
@@ -70,11 +70,13 @@ private:
 
     void mUp() {
         clicked.reset();
-        Line_draw.clear();
-        if (const auto pair = std::exchange(armed_, std::nullopt)) {
+        clearTemp();
+        if (const auto pair = std::exchange(chk_val, std::nullopt)) {
             chek_ans(*pair);
         }
     }
+
+    void clearTemp() const { Line_draw.clear(); }
 
     /// After its idle frame the line clip has one for each pair, and then the wrong look.
     void chek_ans(int pair) const {
@@ -111,8 +113,8 @@ private:
     clip Line_draw;
     /// Where the press came, until its release.
     std::optional<point> clicked;
-    /// The start item on which it came.
-    std::optional<int> armed_;
+    /// The start item on which it came, which is armed until then.
+    std::optional<int> chk_val;
 };
 
 }  // namespace

@@ -28,8 +28,7 @@ public:
     void enter_frame(int /*frame*/) override {
         self.stop();
         for (int number = 1; number <= member_.answers; ++number) {
-            const clip button = ans_btn(number);
-            wire_button(button, [button] { button.go_and_stop(feedback_clip::shown); });
+            wire_button(ans_btn(number), [this, number] { ans_btn_click(number); });
         }
         wire_button(self.child("reloadBtn"), [this] { reset_all(); });
     }
@@ -38,6 +37,8 @@ private:
     clip ans_btn(int number) const {
         return self.child(number == 1 ? "ans_btn" : numbered("ans_btn", number));
     }
+
+    void ans_btn_click(int number) const { ans_btn(number).go_and_stop(feedback_clip::shown); }
 
     void reset_all() const {
         for (int number = 1; number <= member_.answers; ++number) {

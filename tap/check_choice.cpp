@@ -21,14 +21,14 @@ public:
     void enter_frame(int /*frame*/) override {
         for (const std::string_view name : options) {
             const clip option = self.child(name);
-            wire_button(option, [this, option] { choose(option); });
+            wire_button(option, [this, option] { Ans_mov_click(option); });
             option.on(event::roll_over, playing_check_box(option, "check_over"));
             option.on(event::roll_out, playing_check_box(option, "check_out"));
         }
     }
 
 private:
-    void choose(const clip& chosen) const {
+    void Ans_mov_click(const clip& chosen) const {
         for (const std::string_view name : options) {
             const clip option = self.child(name);
             option.go_and_stop(option == chosen ? feedback_clip::shown : feedback_clip::idle);

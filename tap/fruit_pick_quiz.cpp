@@ -64,14 +64,15 @@ public:
             const clip fruit = self.child(numbered("fruit_", ++number));
             glide += 500ms;
             fruit.tween({.position = point{x, row_y}}, glide, ease::bounce_out);
-            wire_button(fruit, answer(asked, fruit, number));
+            wire_button(fruit, fruit_MOUSE_DOWN(asked, fruit, number));
             fruit.on(event::roll_over, tinting(fruit, 0.5));
             fruit.on(event::roll_out, tinting(fruit, 0));
         }
     }
 
 private:
-    handler answer(const question& asked, const clip& fruit, int number) const {
+    /// Answers a whole click, not the press alone.
+    handler fruit_MOUSE_DOWN(const question& asked, const clip& fruit, int number) const {
         const clip played = number == asked.right_fruit ? fruit : self.child("message_mov");
         const int from =
             number == asked.later_message_fruit ? feedback_clip::wrong : feedback_clip::shown;

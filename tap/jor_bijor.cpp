@@ -33,12 +33,12 @@ public:
                 self.child(mark).set_opacity(0);
             }
             wire_button(
-                self.child(item.name), [this, &item] { press(item); }, event::press);
+                self.child(item.name), [this, &item] { Down1(item); }, event::press);
         }
     }
 
 private:
-    void press(const marked_item& item) const {
+    void Down1(const marked_item& item) const {
         for (const std::string_view mark : item.marks) {
             self.child(mark).tween({.opacity = 1}, fade_time, ease::cubic_out);
         }

@@ -69,8 +69,11 @@ public:
 
     void enter_frame(int /*frame*/) override {
         wire_hover_button(self.child("reloadBtn"), reload_labels,
-                          [this] { self.child("main_movie").go_and_play(1); });
+                          [this] { reloadBtn_click_pre(); });
     }
+
+private:
+    void reloadBtn_click_pre() const { self.child("main_movie").go_and_play(1); }
 };
 
 }  // namespace
