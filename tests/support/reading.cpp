@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <regex>
+#include <span>
 #include <stdexcept>
 
 namespace tamsel {
@@ -16,13 +17,17 @@ constexpr auto names_from_zero = std::to_array<std::string_view>(
 constexpr auto tens_from_twenty = std::to_array<std::string_view>(
     {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"});
 
+std::optional<int> index_of(std::string_view word, std::span<const std::string_view> names) {
+    const auto found = std::ranges::find(names, word);
+    return found == names.end() ? std::nullopt : std::optional<int>(found - names.begin());
+}
+
 std::optional<int> number_named(std::string_view word) {
-    if (const auto name = std::ranges::find(names_from_zero, word); name != names_from_zero.end()) {
-        return static_cast<int>(name - names_from_zero.begin());
+    if (const auto index = index_of(word, names_from_zero)) {
+        return index;
     }
-    if (const auto name = std::ranges::find(tens_from_twenty, word);
-        name != tens_from_twenty.end()) {
-        return 20 + 10 * static_cast<int>(name - tens_from_twenty.begin());
+    if (const auto index = index_of(word, tens_from_twenty)) {
+        return 20 + 10 * *index;
     }
     return std::nullopt;
 }
