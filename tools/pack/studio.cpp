@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 
 #include "platform/format/fingerprint.hpp"
@@ -18,13 +19,23 @@ namespace fs = std::filesystem;
 
 constexpr int sample_rate = 24'000;
 
-/// At this rate the voice says about 130 words a minute.
-constexpr std::string_view voice_settings =
-    "(voice_cmu_us_slt_arctic_hts)"
-    "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.82))))\n";
-/// Cuts the silence from both ends, so that a line's length is the length of its words.
+/// At this rate the voice says about 130 words a minute. Left to itself it guesses where to pause,
+/// and runs over most commas; here it pauses at punctuation and nowhere else. Its dictionary has
+/// two of the course's words wrong.
+constexpr std::string_view voice_settings = R"scheme(
+(voice_cmu_us_slt_arctic_hts)
+(set! hts_engine_params (append hts_engine_params '(("-r" 0.82))))
+(Parameter.set 'Phrase_Method 'cart_tree)
+(set! phrase_cart_tree '((n.name is 0) ((BB)) ((lisp_token_end_punc is "0") ((NB)) ((B)))))
+(lex.add.entry '("every" nil (((eh v) 1) ((r iy) 0))))
+(lex.add.entry '("furthest" nil (((f er) 1) ((dh ax s t) 0))))
+)scheme";
+constexpr std::size_t samples_between_sentences = sample_rate * 35 / 100;
+/// Cuts the silence from both ends, so that a line's length is the length of its words, and rounds
+/// off the cuts.
 constexpr std::string_view speech_effects =
-    "highpass 70 silence 1 0.005 0.15% reverse silence 1 0.005 0.15% reverse";
+    "highpass 70 silence 1 0.005 0.15% fade t 0.003 reverse silence 1 0.005 0.15% fade t 0.015 "
+    "reverse";
 constexpr std::string_view encoder = "opusenc --quiet --raw --raw-chan 1 --bitrate 24 --serial 1";
 
 void append_words(std::vector<std::string>& command, std::string_view words) {
@@ -32,6 +43,21 @@ void append_words(std::vector<std::string>& command, std::string_view words) {
     for (std::string word; stream >> word;) {
         command.push_back(word);
     }
+}
+
+std::vector<std::string> sentences_of(const std::string& words) {
+    std::vector<std::string> sentences;
+    std::istringstream stream(words);
+    bool ended = true;
+    for (std::string word; stream >> word;) {
+        if (ended) {
+            sentences.push_back(word);
+        } else {
+            sentences.back() += ' ' + word;
+        }
+        ended = word.ends_with('.') || word.ends_with('!') || word.ends_with('?');
+    }
+    return sentences;
 }
 
 /// The factor that brings the sounding stretches to one common loudness, short of clipping.
@@ -97,7 +123,25 @@ content::sound studio::record(const std::vector<sound_part>& parts) {
     return result;
 }
 
+// Each sentence is spoken by itself, so that it has its own tune and a pause after it.
 studio::samples studio::samples_of(const sound_part& part) {
+    if (part.made_by == sound_part::source::tone) {
+        return take_of(part);
+    }
+    samples line;
+    for (const std::string& sentence : sentences_of(part.script)) {
+        if (!line.empty()) {
+            line.resize(line.size() + samples_between_sentences);
+        }
+        std::ranges::copy(take_of({part.made_by, sentence}), std::back_inserter(line));
+    }
+    if (line.empty()) {
+        throw std::runtime_error("a spoken line has no words");
+    }
+    return line;
+}
+
+studio::samples studio::take_of(const sound_part& part) {
     const bool spoken = part.made_by == sound_part::source::speech;
     const fs::path file = stored(
         fingerprint(spoken, part.script, sample_rate, voice_settings, speech_effects).value(),

@@ -37,6 +37,8 @@ private:
     using samples = std::vector<std::int16_t>;
 
     samples samples_of(const sound_part& part);
+    /// One sentence or one tone, from the store if it has been made before.
+    samples take_of(const sound_part& part);
     void speak(const std::string& words, const std::filesystem::path& wave);
     std::filesystem::path stored(std::uint64_t fingerprint, std::string_view extension) const;
     std::filesystem::path scratch(std::string_view extension) const;

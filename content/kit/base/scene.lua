@@ -57,6 +57,15 @@ local function extend(track, action, seconds)
     return track.busy_until
 end
 
+--- How long into `words` the voice reaches `phrase`: exact to the sentence, and within it by letters.
+local function seconds_before(phrase, words)
+    local at = words:find(phrase, 1, true)
+    local first = words:sub(1, at - 1):match("^.*[.!?] ()") or 1
+    local last = words:find("[.!?]", at) or #words
+    local share_to_come = (last + 1 - at) / (last + 1 - first)
+    return native.seconds_to_say(words:sub(1, last)) - share_to_come * native.seconds_to_say(words:sub(first, last))
+end
+
 --- Plays the beats through: returns each acting node's track, the sound, and the length in seconds.
 local function schedule(beats)
     local tracks, sound, now = {}, {}, lead_in
@@ -70,10 +79,10 @@ local function schedule(beats)
             table.insert(sound, { words = current.words, at = now })
         end
         for _, action in ipairs(current.actions) do
-            local said_before = action.on and (current.words:find(action.on, 1, true) - 1) / #current.words or 0
+            local said_before = action.on and seconds_before(action.on, current.words) or 0
             for index, node in ipairs(action.nodes) do
                 tracks[node] = tracks[node] or { pose = posed(nil, node), keys = {}, busy_until = 0 }
-                local start = now + said_before * spoken + action.delay + (index - 1) * action.stagger
+                local start = now + said_before + action.delay + (index - 1) * action.stagger
                 over = math.max(over, extend(tracks[node], action, start))
             end
         end
