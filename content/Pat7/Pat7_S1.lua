@@ -40,6 +40,7 @@ local goals = info_panel {
     symbol = "LO_mov_42",
     paged_symbol = "Text_movcopy2_51",
     open = -425.95,
+    size = 30,
     pages = {
         {
             "You will learn to read the names of the numbers from 11 to 19.",

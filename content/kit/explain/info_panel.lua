@@ -7,24 +7,24 @@ local kinds = {
 }
 
 local body_left, body_right = 36, 1094
-local text_left = 196
+local text_left, text_size = 196, 22
 local page_frames = { 1, 10, 20, 29, 40, 51, 61 }
 
 --- Where the cross lies on the stage, below the top of an open body.
 panel_cross = { x = body_right - 42, below_top = 42 }
 
 --- One page, from the body's top at y 0: its paragraphs, and any figure beside them.
-local function page_of(items, height, right)
+local function page_of(items, height, right, size)
     check_keys("a panel's page", items, "figure figure_width")
     local text_right = right - (items.figure and (items.figure_width or 260) or 0)
     local paragraphs = each(items, function(words)
-        return text { words, size = 22, plain = true, align = "left", width = text_right - text_left - 24, lines = 12 }
+        return text { words, size = size, plain = true, align = "left", width = text_right - text_left - 24, lines = 12 }
     end)
     local needed = 0
     for _, paragraph in ipairs(paragraphs) do
         needed = needed + paragraph.height
     end
-    local gap = math.min(22, (height - 24 - needed) / math.max(1, #paragraphs - 1))
+    local gap = math.min(size, (height - 24 - needed) / math.max(1, #paragraphs - 1))
     if gap < 4 then
         fail("the panel's text overflows its body of %g", height)
     end
@@ -35,7 +35,7 @@ local function page_of(items, height, right)
             local top = y
             y = y + paragraph.height + gap
             return {
-                disc { radius = 5, fill = colours.lesson, x = text_left + 5, y = top + 15 },
+                disc { radius = 5, fill = colours.lesson, x = text_left + 5, y = top + 0.68 * size },
                 with(paragraph, { x = text_left + 24, y = top + paragraph.height / 2 }),
             }
         end),
@@ -52,7 +52,7 @@ local function paged(options, height, right, top)
     local pages = each(options.pages, function(items, index)
         local first = page_frames[index]
         return group {
-            page_of(items, height, right),
+            page_of(items, height, right, options.size or text_size),
             text { ("%d of %d"):format(index, #options.pages), size = 18, plain = true, x = 108, y = height - 92 },
             y = top,
             from = first,
@@ -75,12 +75,12 @@ local function paged(options, height, right, top)
 end
 
 --- info_panel { "paragraph", ..., kind = "goals" | "words" | "teacher", symbol = "LO_mov_8",
---              open = the body's y when open, closed = { 0, 47.05 }, figure = node, figure_width = 260 }
+--              open = the body's y when open, closed = { 0, 47.05 }, figure = node, figure_width = 260, size = 22 }
 -- The body is as tall as its travel. A panel that fades gives `height` in place of `open`. One that
 -- turns pages gives `paged_symbol` and `pages = { { "paragraph", ..., figure = node }, ... }`.
 -- Place it with `panel_row`.
 function info_panel(options)
-    check_keys("info_panel", options, "kind symbol open closed height figure figure_width pages paged_symbol")
+    check_keys("info_panel", options, "kind symbol open closed height figure figure_width pages paged_symbol size")
     local kind = kinds[options.kind] or fail("unknown kind of panel '%s'", options.kind)
     local closed = options.closed or { 0, 47.05 }
     local height = options.height or closed[2] - options.open
@@ -94,7 +94,8 @@ function info_panel(options)
                 page_of(
                     merged(flattened(options), { figure = options.figure, figure_width = options.figure_width }),
                     height,
-                    right
+                    right,
+                    options.size or text_size
                 ),
                 y = top,
             },
