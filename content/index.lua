@@ -80,7 +80,7 @@ return clip {
         text { "Pick a lesson", size = 28, plain = true, align = "left", x = 164, y = 108 },
         to = lesson_frames[1] - 1,
     },
-    greeting("Hello! Let us play with numbers. Touch a picture to pick a lesson.", { to = menu_frame - 1 }),
+    greeting("Hello! Let us play with numbers. Tap a picture to pick a lesson.", { to = menu_frame - 1 }),
     greeting("Pick a lesson.", { from = menu_frame, to = lesson_frames[1] - 1 }),
     each(lessons, lesson_button),
     round_button {

@@ -67,5 +67,6 @@ return slide {
                 pulse(column.written),
             }
         end),
+        beat { way_on.slide },
     },
 }

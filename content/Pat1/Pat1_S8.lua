@@ -22,7 +22,7 @@ local rods, cubes = blocks { 30, size = 14, x = -118, y = -26 }, blocks { 4, siz
 
 local function worth_of_nine(number, worth, y)
     return group {
-        numeral { number, size = 68, x = -84 },
+        numeral { number, size = 68, on_wash = true, x = -84 },
         icon { "forward", x = 0 },
         text { worth, size = 44, x = 92 },
         y = y,

@@ -9,5 +9,5 @@ return lesson_menu {
         rod { size = 15, x = 72 },
     },
     { "Count tens and ones", say = "We will count tens and ones.", blocks { 34, size = 15 } },
-    { "Write the number", say = "And we will write the number.", numeral { 34, size = 130 } },
+    { "Write the number", say = "And we will write the number.", numeral { 34, size = 130, on_wash = true } },
 }

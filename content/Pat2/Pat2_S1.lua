@@ -16,7 +16,7 @@ local function matching_apples()
                 return move(apple, { x = column_x(index), y = y, scale = 1.9, hop = 36, delay = 0.55 * index - 0.3 })
             end),
             apples = from_the_top,
-            written = numeral { count, size = 110, x = 1020, y = y },
+            written = numeral { count, size = 110, on_wash = true, x = 1020, y = y },
         }
     end
     local rabbit = row(picture { "rabbit", size = 116, mirrored = true }, "green-apple", 3, 236)
@@ -118,8 +118,11 @@ local function sign_card(column, left, right, explanation, reading)
     local relation = sign_between(left, right)
     local large = comparison_sign { relation, size = 120, shut = true, y = -72 }
     local small = comparison_sign { relation, size = 44, y = 76 }
-    local words = text { sign_readings[relation], size = 30, colour = colours.lesson, y = 142 }
-    local numerals = { numeral { left, size = 76, x = -106, y = 76 }, numeral { right, size = 76, x = 106, y = 76 } }
+    local words = text { sign_readings[relation], size = 30, colour = darker(colours.lesson, 0.1), y = 142 }
+    local numerals = {
+        numeral { left, size = 76, on_wash = true, x = -106, y = 76 },
+        numeral { right, size = 76, on_wash = true, x = 106, y = 76 },
+    }
     local whole = group {
         box { width = 332, height = 350, radius = 22, fill = colours.wash },
         cube_tower { left, size = 34, x = -106, y = 17 * left - 72 },
@@ -133,7 +136,8 @@ local function sign_card(column, left, right, explanation, reading)
     }
     return {
         whole,
-        beat { explanation, show(large, { how = "fade" }), large.opening { delay = 0.8, time = 1.2 } },
+        -- It opens as it appears, since a shut sign would be read as a minus.
+        beat { explanation, show(large, { how = "fade", time = 0.6 }), large.opening { time = 1.6 } },
         beat {
             reading,
             show(small, { from = { 0, large.y }, time = 0.6 }),

@@ -44,7 +44,7 @@ return step_slide {
                 7,
                 25,
                 toward = "greatest",
-                opening = "Let us climb up the stairs. Start with the smallest number.",
+                opening = "Let us build stairs that go up. Start with the smallest number.",
                 reasons = {
                     {
                         "7 has {tens|no tens}. It goes first.",
@@ -64,7 +64,7 @@ return step_slide {
                 7,
                 25,
                 toward = "smallest",
-                opening = "Now let us go down the stairs. Start with the greatest number.",
+                opening = "Now let us build stairs that go down. Start with the greatest number.",
                 reasons = {
                     {
                         "25 has the most {tens|tens}. It goes first.",

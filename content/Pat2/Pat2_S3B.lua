@@ -11,7 +11,7 @@ return ans_choice {
     },
     {
         12,
-        why = "Yes! 12 is smaller.\n1 ten is less than 2 tens.",
-        say = "Yes! One ten is less than two tens. So twelve is smaller than twenty-one.",
+        why = "Yes! 12 is smaller.\nIt has fewer tens.",
+        say = "Yes! Twelve has one ten, and twenty-one has two. So twelve is smaller.",
     },
 }

@@ -6,7 +6,7 @@ return ans_choice {
     wiring_frame = 49,
     {
         29,
-        why = "29 is smaller.\n2 tens are less than 3 tens.",
+        why = "29 is smaller.\n2 tens are fewer than 3 tens.",
         say = "Twenty-nine has lots of ones, but only two tens. Look for the number with more tens.",
     },
     {

@@ -7,7 +7,7 @@ return ans_choice {
     {
         43,
         why = "Yes! 43 is smaller.\nSame tens, but fewer ones.",
-        say = "Yes! The tens are the same, and three ones are less than seven ones. So forty-three is smaller.",
+        say = "Yes! The tens are the same, and three ones are fewer than seven ones. So forty-three is smaller.",
     },
     {
         47,

@@ -3,5 +3,5 @@ return sign_example {
     19,
     opening = "Now watch how to choose a sign. Here are fourteen and nineteen.",
     tens = { "The {tens|tens} are the same.", say = "Both have one ten." },
-    ones = { "{ones|4 ones} are less than {ones|9 ones}.", say = "Four ones are less than nine ones." },
+    ones = { "{ones|4 ones} are fewer than {ones|9 ones}.", say = "Four ones are fewer than nine ones." },
 }

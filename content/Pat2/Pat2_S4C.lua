@@ -17,7 +17,7 @@ return ans_choice {
     {
         35,
         why = "Yes! 35 is the smallest:\n3 tens and only 5 ones.",
-        say = "Yes! Three tens are less than four tens, and five ones are less than eight ones. "
+        say = "Yes! Three tens are fewer than four tens, and five ones are fewer than eight ones. "
             .. "Thirty-five is the smallest.",
     },
 }

@@ -8,7 +8,7 @@ return lesson_menu {
     },
     {
         "Use the signs",
-        say = "We will use the signs for greater than, less than, and equal to.",
+        say = "We will use the signs for greater, less, and equal.",
         each({ { 5, 3 }, { 3, 5 }, { 4, 4 } }, function(pair, row)
             return group {
                 text { pair[1], size = 50, x = -58 },
@@ -25,7 +25,7 @@ return lesson_menu {
             local height = 36 * stair
             return group {
                 box { width = 86, height = height, radius = 8, fill = colours.lesson, y = -height / 2 },
-                numeral { number, size = 56, y = -height - 30 },
+                numeral { number, size = 56, on_wash = true, y = -height - 30 },
                 x = spread(stair, 3, 90),
                 y = 88,
             }

@@ -48,7 +48,7 @@ local function board(numbers)
     local tens = caption("ten", colours.tens, tens_x, function(number)
         return number // 10
     end)
-    local ones = caption("one", colours.ones, ones_x, function(number)
+    local ones = caption("one", colours.ones_on_wash, ones_x, function(number)
         return number % 10
     end)
     local readout = number_readout { numbers = numbers, size = 160, name_size = 40, x = 920, y = 290 }
@@ -81,9 +81,13 @@ local function fifty()
             show(shown.tens),
             hide(unknown, { time = 0 }),
             show(shown.readout.tens),
-            show(shown.readout.words, { how = "rise", on = "fifty" }),
         },
-        beat { "There are no ones, so we write a zero.", show(shown.ones), show(shown.readout.ones, { on = "zero" }) },
+        beat {
+            "There are no ones, so we write a zero.",
+            show(shown.ones),
+            show(shown.readout.ones, { on = "zero" }),
+            show(shown.readout.words, { how = "rise", on = "zero", delay = 0.4 }),
+        },
     }
 end
 
@@ -101,7 +105,7 @@ local function one_more()
             show(cubes, { from = cube_source, time = 1.2, on = "Here" }),
         },
         beat {
-            "Now we have five tens, and one one.",
+            "Now we have five tens, and a single one.",
             move(rods, { hop = 14, time = 0.5, stagger = 0.08, on = "five" }),
             pulse(cubes, { by = 1.6, on = "and" }),
             shown.ones.turn_to(51, "and"),
@@ -135,7 +139,7 @@ end
 
 local function new_ten()
     local shown, rods, cubes = board { 59, 60 }, rods_for(5), cubes_for(10)
-    local ten_ones = text { "10 ones", colour = colours.ones, x = ones_x, y = shown.ones.y }
+    local ten_ones = text { "10 ones", colour = colours.ones_on_wash, x = ones_x, y = shown.ones.y }
     local joined = rod { size = size, x = ones_x, y = blocks_y }
     return step {
         label = "Slide_4",

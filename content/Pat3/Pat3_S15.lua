@@ -145,6 +145,7 @@ local function down_a_column()
 end
 
 return step_slide {
+    ends_lesson = true,
     title = "The hundred chart",
     steps = {
         empty_chart(),

@@ -82,7 +82,7 @@ local function between(number, options)
         },
         beat { line_of "It is also one less than <after>.", show(less, { how = "fade", on = "one" }) },
         beat {
-            line_of "<before>, <number>, <after>. <number> is in between.",
+            line_of "<before>, <number>, <after>. So <number> is in between.",
             sentence = ("%d is between %d and %d."):format(number, before, after),
             pulse({ signs[1], answer, signs[3] }, { stagger = 0.9 }),
             move(things[2], { hop = 14, on = "in between" }),

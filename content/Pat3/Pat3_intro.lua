@@ -61,9 +61,9 @@ return lesson_intro {
             symbol = "TG_mov_13",
             open = -337.95,
             "Count from 40 to 50 together. Let the children guess the next three stones, and say how they know.",
-            "Give each pair ten sticks of ten and ten loose cubes, to build each number that they hear.",
+            "Give each pair ten rods and ten loose cubes, to build each number that they hear.",
             "Children who can count from 21 to 29 already know the pattern. Only the names of the tens are new.",
-            "{wrong|Usual mistake:} counting on with “fifty-ten”. Join the ten cubes into a stick, and count the sticks again.",
+            "{wrong|Usual mistake:} counting on with “fifty-ten”. Join the ten cubes into a rod, and count the rods again.",
             figure = group {
                 blocks { 51, size = 19, y = -50 },
                 numeral { 51, size = 64, y = 92 },

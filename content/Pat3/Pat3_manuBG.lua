@@ -7,9 +7,9 @@ return lesson_menu {
     {
         "Before, after, between",
         say = "We will find the numbers before, after and between.",
-        numeral { 74, size = 60, x = -96 },
+        numeral { 74, size = 60, on_wash = true, x = -96 },
         mystery_number { size = 80 },
-        numeral { 76, size = 60, x = 96 },
+        numeral { 76, size = 60, on_wash = true, x = 96 },
     },
     {
         "Find chart patterns",

@@ -98,7 +98,7 @@ local function only_the_ones()
     local ones = pair_tower { 5, thing = cube { size = 32 }, pitch = 52, x = ones_x, y = foot }
     local written = {}
     for _, number in ipairs { 14, 24, 34, 35 } do
-        written[number] = numeral { number, x = written_x, y = middle_y - 40 }
+        written[number] = numeral { number, on_wash = number == 35, x = written_x, y = middle_y - 40 }
     end
     local lit = highlight { width = 86, height = 150, x = written_x + written[35].ones.x + 2, y = middle_y - 42 }
     local even, odd = tag_for(14), tag_for(35)

@@ -5,7 +5,7 @@ local function sorted(number, x)
     }
 end
 
-local large = numeral { 36, size = 120, x = -6 }
+local large = numeral { 36, size = 120, on_wash = true, x = -6 }
 
 return lesson_menu {
     {

@@ -42,5 +42,6 @@ return slide {
             return beat { digit, pulse { plate_of(2 * index), plate_of(2 * index + 10) }, pause = 0.1 }
         end),
         beat { "Then they start again. That is a pattern!" },
+        beat { way_on.step },
     },
 }

@@ -71,5 +71,6 @@ return slide {
             pulse(plates_from(5), { on = "five", time = 0.9 }),
             pulse(plates_from(10), { on = "zero", time = 0.9 }),
         },
+        beat { way_on.step },
     },
 }

@@ -90,7 +90,7 @@ local function visit(place, frames, opening, closing)
         named,
         beat {
             opening,
-            move(marker, { x = carriage_x(place), on = word }),
+            move(marker, { x = carriage_x(place) }),
             show(tags[place], { on = word, delay = 0.5 }),
         },
         beat {

@@ -42,6 +42,8 @@ colours = {
     wrong = "#C62F3E",
     tens = "#1F66C9",
     ones = "#C2500A",
+    --- A shade deeper, for lettering that stands on a wash, a tray or a highlight.
+    ones_on_wash = "#B04708",
     tens_block = "#4D94F2",
     ones_block = "#FF9A3D",
     even = "#0B7A75",

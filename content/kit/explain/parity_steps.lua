@@ -77,7 +77,7 @@ function last_digits_step(options)
     for place, top in ipairs(range(options.first, 10, 2)) do
         local x = stage.middle + spread(place, 5, 196)
         local numerals = each({ top, top + 10, top + 20 }, function(number, row)
-            local written = numeral { number, size = 60, y = 124 + 74 * row }
+            local written = numeral { number, size = 60, on_wash = true, y = 124 + 74 * row }
             return with(written, { x = x + 22 - written.ones.x })
         end)
         local lit = highlight { width = 42, height = 224, radius = 14, x = x + 24, y = 271 }
@@ -114,7 +114,7 @@ function large_numbers_step(options)
     local cards, beats = {}, {}
     for place, number in ipairs(options) do
         local parity, ones = parity_of(number), number % 10
-        local written = numeral { number, size = 96, y = -112 }
+        local written = numeral { number, size = 96, on_wash = true, y = -112 }
         local lit = highlight { width = 62, height = 104, radius = 14, x = written.ones.x + 2, y = -114 }
         local rods = blocks { number - ones, size = 14, x = ones > 0 and -48 or 0, y = 26 }
         local cubes = pair_tower { ones, thing = cube { size = 18 }, pitch = 34, x = 11.2 * (number // 10) + 4, y = 98 }

@@ -16,11 +16,19 @@ function step(options)
     return { label = options.label, first = frames[1], holding = frames[2], scene = shown }
 end
 
+--- Adds a line to the end of a step's voice.
+local function say_afterwards(shown_step, words)
+    table.insert(shown_step.scene.sounds[1], { words = words, at = shown_step.scene.frames / frame_rate + 0.4 })
+end
+
 --- step_slide { title, steps = { step, ... }, panels = { info_panel, ... }, buttons = { ... }, symbol }
 -- `buttons` is for `step_buttons`. With `symbol`, the steps lie on a clip of that symbol.
+-- The first and the last step end by naming the button that goes on; set `ends_lesson` on a last slide.
 function step_slide(options)
-    check_keys("step_slide", options, "title steps panels buttons symbol")
+    check_keys("step_slide", options, "title steps panels buttons symbol ends_lesson")
     local steps, labels = options.steps, {}
+    say_afterwards(steps[1], way_on.step)
+    say_afterwards(steps[#steps], options.ends_lesson and way_on.lesson or way_on.slide)
     local frames = steps[#steps].holding or #steps
     local shown = each(steps, function(current, index)
         local following = steps[index + 1]

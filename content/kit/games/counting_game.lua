@@ -4,7 +4,7 @@ local first_board, second_board, last_frame = 15, 16, 25
 local pitch = 66
 local sides = {
     { title = "Tens", colour = "tens", x = 540 },
-    { title = "Ones", colour = "ones", x = 914 },
+    { title = "Ones", colour = "ones_on_wash", x = 914 },
 }
 local mat_y, tray_x, tray_y = 255, 727, 440
 local question = { x = 188, y = 255, width = 300, height = 198 }

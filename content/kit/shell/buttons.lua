@@ -20,6 +20,13 @@ function hover_button(options)
     }))
 end
 
+--- What tells a learner who cannot read which button goes on.
+way_on = {
+    step = "When you are ready, tap the white arrow.",
+    slide = "When you are ready, tap the yellow arrow.",
+    lesson = "That is the end of this lesson. Tap the little house to pick another.",
+}
+
 next_labels = { "nxtOver", "nxtOut" }
 reload_labels = { "re_over", "re_out" }
 

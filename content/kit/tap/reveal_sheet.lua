@@ -33,10 +33,10 @@ local function answer_button(gap, index)
     }
 end
 
---- reveal_sheet { node, ..., beat, ..., title, sentence, rows = { counting_row, ... }, backdrop, of }
+--- reveal_sheet { node, ..., beat, ..., title, sentence, rows = { counting_row, ... }, backdrop, of, closing = "spoken" }
 -- The `backdrop` lies still behind the rows. After the beats, a finger shows where to begin.
 function reveal_sheet(options)
-    check_keys("reveal_sheet", options, "title sentence rows backdrop of")
+    check_keys("reveal_sheet", options, "title sentence rows backdrop of closing")
     local gaps = {}
     for _, row in ipairs(options.rows) do
         table.move(row.gaps, 1, #row.gaps, #gaps + 1, gaps)
@@ -60,6 +60,7 @@ function reveal_sheet(options)
                 move(finger, { hop = 16, on = "tap" }),
             },
             beat { hide(finger) },
+            options.closing and beat { options.closing },
         },
         corner_reload {},
     }

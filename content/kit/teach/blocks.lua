@@ -76,14 +76,14 @@ function mat(options)
     local tens_x, ones_x = -(ones_width + gap) / 2, (tens_width + gap) / 2
     local parts = {
         tens_side = side("Tens", colours.tens, tens_width, tens_x),
-        ones_side = side("Ones", colours.ones, ones_width, ones_x),
+        ones_side = side("Ones", colours.ones_on_wash, ones_width, ones_x),
     }
     if number then
         local tens, ones = number // 10, number % 10
         parts.rods = rod_row(tens, size, math.min(2.5 * size, (tens_width - size) / math.max(1, tens)), tens_x)
         parts.cubes = cube_columns(ones, size, ones_x)
         parts.tens_count = text { counted(tens, "ten"), colour = colours.tens, x = tens_x, y = height / 2 - 32 }
-        parts.ones_count = text { counted(ones, "one"), colour = colours.ones, x = ones_x, y = height / 2 - 32 }
+        parts.ones_count = text { counted(ones, "one"), colour = colours.ones_on_wash, x = ones_x, y = height / 2 - 32 }
     end
     return piece(
         options,

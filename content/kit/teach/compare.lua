@@ -92,17 +92,17 @@ local written_y = 462
 local function side_of(number, other, side)
     local x = stage.middle + side * 256
     local shown = compared_blocks { number, beside = other, size = 22, x = x - 90, y = 281 }
-    local function count(place, words, y)
+    local function count(colour, words, y)
         return {
-            text { words, size = 38, colour = colours[place], x = x + 136, y = y },
+            text { words, size = 38, colour = colour, x = x + 136, y = y },
             patch = highlight { width = 164, height = 64, x = x + 136, y = y },
         }
     end
     return {
         tray = box { width = 480, height = 258, radius = 22, fill = colours.wash, x = x, y = 281 },
         blocks = shown,
-        tens = count("tens", counted(number // 10, "ten"), 243),
-        ones = count("ones", counted(number % 10, "one"), 319),
+        tens = count(colours.tens, counted(number // 10, "ten"), 243),
+        ones = count(colours.ones_on_wash, counted(number % 10, "one"), 319),
         numeral = numeral { number, size = 88, x = x, y = written_y },
     }
 end
@@ -174,7 +174,7 @@ function worked_comparison(options)
             move(left.numeral, { x = stage.middle - reach }),
             move(right.numeral, { x = stage.middle + reach }),
             show(between, { how = "fade", delay = 0.5 }),
-            options.sign and between.opening { delay = 1 },
+            options.sign and between.opening { delay = 0.5 },
             pause = 0.2,
         },
         beat {

@@ -62,7 +62,7 @@ local function entry(number, index)
         light = box {
             width = cell_width + 2,
             height = cell_height - 6,
-            fill = lighter(colours.accent, 0.88),
+            fill = lighter(colours.accent, 0.9),
             stroke = colours.accent,
             thickness = 5,
             x = x,
@@ -120,6 +120,7 @@ function name_chart(options)
                 hide(entries[#entries].light),
                 show(example_lights, { how = "fade", stagger = 0.3 }),
             },
+            beat { last == 100 and way_on.lesson or way_on.slide },
         },
     }
 end

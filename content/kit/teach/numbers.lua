@@ -63,11 +63,12 @@ function coloured_digits(number)
     return (number >= 10 and ("{tens|%d}"):format(number // 10) or "") .. ("{ones|%d}"):format(number % 10)
 end
 
---- numeral { 49, size = 140 }, with the parts `tens` (from 10 on) and `ones`.
+--- numeral { 49, size = 140 }, with the parts `tens` (from 10 on) and `ones`. Set `on_wash` where
+-- it stands on anything darker than the card.
 function numeral(options)
-    check_piece("numeral", options, "size")
+    check_piece("numeral", options, "size on_wash")
     local number, size = options[1], options.size or 140
-    local ones = text { number % 10, size = size, colour = colours.ones }
+    local ones = text { number % 10, size = size, colour = options.on_wash and colours.ones_on_wash or colours.ones }
     local tens = number >= 10 and text { number // 10, size = size, colour = colours.tens, x = -ones.width / 2 } or nil
     ones = with(ones, { x = tens and tens.width / 2 or 0 })
     return piece(options, { tens, ones }, { tens = tens, ones = ones })
