@@ -83,7 +83,10 @@ void event_loop::handle_event(const SDL_Event& happened) {
             handle_finger(happened.tfinger);
             break;
         case SDL_MOUSEMOTION:
-            stage_.finger_move(mouse_finger, mouse_at(happened.motion.x, happened.motion.y));
+            // A window that opens hears where the cursor lies, even on a machine with no mouse.
+            if (const auto& motion = happened.motion; motion.xrel != 0 || motion.yrel != 0) {
+                stage_.finger_move(mouse_finger, mouse_at(motion.x, motion.y));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -96,6 +96,21 @@ TEST_F(real_loop, a_press_is_forgotten_when_the_focus_goes) {
     EXPECT_TRUE(finger(SDL_FINGERUP, exit));
 }
 
+TEST_F(real_loop, the_cursor_shows_only_while_a_mouse_is_in_use) {
+    const auto cursor_shows_after_moving = [this](int distance) {
+        SDL_Event moved{};
+        moved.motion.type = SDL_MOUSEMOTION;
+        moved.motion.xrel = distance;
+        send(moved);
+        send(moved);  // the cursor changes with the next picture
+        return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+    };
+    EXPECT_FALSE(cursor_shows_after_moving(0)) << "the window has only opened under it";
+    EXPECT_TRUE(cursor_shows_after_moving(3));
+    touch(mute);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
 TEST(pacing, catches_up_on_a_delay_but_not_on_a_stall) {
     EXPECT_EQ(time_to_pass(300ms, 40ms), 300ms);
     EXPECT_EQ(time_to_pass(1min, 40ms), 40ms);
