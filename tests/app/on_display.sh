@@ -39,6 +39,15 @@ cd /
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11 "$tamsel"
 start_display
 
+SDL_AUDIODRIVER=dummy "$tamsel" 2> >(true) &
+app=$!
+eventually "it starts with nobody reading its trace" shows 2 2 $sky
+click 1420 800 # lesson 7
+click 170 560  # a start item, whose press is traced
+click 92 1002
+click 1830 1002
+ends_well "a trace line that nobody reads changes nothing"
+
 start_app "$tamsel"
 eventually "the launcher fills the display" shows 2 2 $sky
 hears || fail "the launcher greets aloud"
