@@ -69,9 +69,6 @@ struct rect {
     constexpr rect grown(double margin) const {
         return {left - margin, top - margin, right + margin, bottom + margin};
     }
-    constexpr rect moved(point by) const {
-        return {left + by.x, top + by.y, right + by.x, bottom + by.y};
-    }
 
     bool operator==(const rect&) const = default;
 };

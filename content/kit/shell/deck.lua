@@ -59,14 +59,7 @@ local function menu_panel(first_slide)
     end
     return clip {
         box { width = 120, height = 72, radius = 20, fill = fill, x = right, y = middle_y + 34 },
-        box {
-            width = 378.7,
-            height = 172,
-            radius = 20,
-            fill = darker(colours.lesson, 0.28),
-            x = middle - 20,
-            y = middle_y - 16,
-        },
+        box { width = 378.7, height = 172, radius = 20, fill = fill, x = middle - 20, y = middle_y - 16 },
         text { "In this lesson", size = 26, colour = colours.white, x = middle, y = middle_y - 68 },
         hover_button {
             box { width = 302, height = 80, fill = colours.card, lip = colours.rule },
