@@ -24,6 +24,17 @@ ends_well() {
     wait "$app" || fail "$1, with success"
 }
 
+# For the app that has just been started.
+outlasts_a_trace() {
+    app=$!
+    eventually "it starts with a trace $1" shows 2 2 $sky
+    click 1420 800 # lesson 7
+    click 170 560  # a start item, whose press is traced
+    click 92 1002
+    click 1830 1002
+    ends_well "a trace $1 changes nothing"
+}
+
 # refuses WORDS COMMAND...: it fails with one line that holds the words.
 refuses() {
     local words=$1 said
@@ -40,13 +51,9 @@ refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODR
 start_display
 
 SDL_AUDIODRIVER=dummy "$tamsel" 2> >(true) &
-app=$!
-eventually "it starts with nobody reading its trace" shows 2 2 $sky
-click 1420 800 # lesson 7
-click 170 560  # a start item, whose press is traced
-click 92 1002
-click 1830 1002
-ends_well "a trace line that nobody reads changes nothing"
+outlasts_a_trace "that nobody reads"
+SDL_AUDIODRIVER=dummy "$tamsel" 2>&- &
+outlasts_a_trace "with nowhere to go"
 
 start_app "$tamsel"
 eventually "the launcher fills the display" shows 2 2 $sky
