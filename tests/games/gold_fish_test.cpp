@@ -48,14 +48,15 @@ TEST_F(gold_fish, follow_their_tracks_on_every_pass) {
     }
 }
 
-TEST_F(gold_fish, swim_on_by_their_keyframes_without_a_leap_and_stay_on_the_card) {
+TEST_F(gold_fish, swim_on_by_their_keyframes_without_a_leap_and_stay_in_their_tanks) {
     std::map<std::string, point> before;
     for (int count = 0; count < 700; ++count, wait_frames(1)) {
-        for (const std::string fish : {"first_fish", "second_fish"}) {
+        for (const auto& [fish, tank] :
+             {std::pair{"first_fish", "drop_1"}, std::pair{"second_fish", "drop_2"}}) {
             const point middle = at(fish).children().front()->to_stage()(point{});
             const point step = middle - before.try_emplace(fish, middle).first->second;
-            EXPECT_TRUE((rect{20, 76, 1110, 540}.grown(-50).contains(middle))) << count;
-            EXPECT_LT(std::hypot(step.x, step.y), 25) << fish << " on " << frame("Gold_fish");
+            EXPECT_TRUE(at(tank).bounds_on_stage().grown(-40).contains(middle)) << count;
+            EXPECT_LT(std::hypot(step.x, step.y), 35) << fish << " on " << frame("Gold_fish");
             before[fish] = middle;
         }
     }

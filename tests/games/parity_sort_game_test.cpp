@@ -24,9 +24,9 @@ TEST_F(parity_sort, thirty_sorted_tiles_win_every_time_it_is_played) {
             EXPECT_TRUE(at(number % 2 == 0 ? "drop_1" : "drop_2").bounds_on_stage().contains(tile));
         }
 
-        tap("play_again");
+        tap(centre("play_again"), 2);
         wait(130s);
-        EXPECT_FALSE(has("timeOver")) << "the start screen waits";
+        EXPECT_FALSE(has("timeOver")) << "the start screen waits, also after a double tap";
     }
 }
 

@@ -1,11 +1,13 @@
--- The parity sort's two goldfish. Each leaves its tank, meets the other behind the tiles, turns and
--- swims home. Code moves them through the meeting, by tracks; the keyframes here lead into the first
--- pose of each fish's tracks and on from the last.
+-- The parity sort's two goldfish. Each swims up to the glass of its tank, looks at the other,
+-- turns and swims back. Code moves them through the meeting, by tracks; the keyframes here lead into
+-- the first pose of each fish's tracks and on from the last.
 
 local loop_frames = 600
 --- The tracks hold a fish turned by about this much, so it is drawn turned the other way.
 local tilt = -42
 local size = 0.77
+--- The point between the two fish when they meet, and how much their tracks are enlarged.
+local meeting, zoom = { 220, -44 }, 1.4
 
 local function body(fill, fins)
     return drawing {
@@ -59,10 +61,11 @@ local function fish(options)
             x = options.middle[1],
             y = options.middle[2],
             rotation = -tilt,
+            scale = 0.75,
             keys = {
                 { options.turn - 7 },
                 { options.turn, scale_x = 0.2, ease = "accelerate" },
-                { options.turn + 7, scale_x = 1 },
+                { options.turn + 7, scale_x = 0.75 },
             },
         },
         name = options.name,
@@ -73,11 +76,13 @@ local function fish(options)
     }
 end
 
---- gold_fish {} swims between x 60 and 1080, and y 270 and 520.
+--- gold_fish { x, y }: one fish on each side of x, from 45 to 450 units away, and within 80 of y.
+-- The clip is mirrored: the first fish comes far forward as it turns, and on the right of the stage
+-- perspective would throw it sideways.
 function gold_fish(options)
-    check_piece("gold_fish", options, "")
+    check_keys("gold_fish", options, "x y")
     local track_start = { scale_x = 0.87794, angle = -55.23 }
-    return clip(merged({ name = "Gold_fish", x = 344, y = 400, inert = true }, options, {
+    return clip {
         fish {
             name = "first_fish",
             fill = "#FF9A3D",
@@ -85,12 +90,12 @@ function gold_fish(options)
             middle = { 110, 42 },
             turn = 520,
             stops = {
-                { 1, 625, 60, -1 },
+                { 1, 430, -40, -1 },
                 merged({ 183, 294.9, -91.7, -1 }, track_start),
-                { 329, 320, -30, 1 },
-                { 519, 680, 85, 1 },
-                { 520, 680, 85, -1, ease = "jump" },
-                { loop_frames, 625, 60, -1 },
+                { 329, 305, -34, 1 },
+                { 519, 480, -70, 1 },
+                { 520, 480, -70, -1, ease = "jump" },
+                { loop_frames, 430, -40, -1 },
             },
         },
         fish {
@@ -100,15 +105,21 @@ function gold_fish(options)
             middle = { 26, 15 },
             turn = 570,
             stops = {
-                { 1, -205, 60, 1 },
+                { 1, -30, -70, 1 },
                 merged({ 267, 102.2, -25.4, 1 }, track_start),
-                { 413, 130, -40, -1 },
-                { 569, -230, 75, -1 },
-                { 570, -230, 75, 1, ease = "jump" },
-                { loop_frames, -205, 60, 1 },
+                { 413, 139, -39, -1 },
+                { 569, -45, -78, -1 },
+                { 570, -45, -78, 1, ease = "jump" },
+                { loop_frames, -30, -70, 1 },
             },
         },
         symbol = "Gold_fish",
+        name = "Gold_fish",
         frames = loop_frames,
-    }))
+        x = options.x + zoom * meeting[1],
+        y = options.y - zoom * meeting[2],
+        scale_x = -zoom,
+        scale_y = zoom,
+        inert = true,
+    }
 end
