@@ -54,11 +54,12 @@ local function scenery()
     }
 end
 
---- The question, `written` on its card, and what is said of it. A hand shows the way to each side.
+--- The question, `written` on its card, and what is said of it. A hand shows the way to each side,
+-- with a faint counter that does not stay.
 local function asking(written, sentence, lines, span)
     local guide = owl { size = 136, x = question.x, y = tray_y }
     local hands = each(slice(lines, 2), function(_, index)
-        return pointing_hand(tray_place(5 * index - 2))
+        return piece(tray_place(5 * index - 2), { counter({ opacity = 0.7 }, 29), pointing_hand {} })
     end)
     return scene(merged(span, {
         sentence = sentence,
@@ -70,8 +71,8 @@ local function asking(written, sentence, lines, span)
             return beat {
                 lines[index + 1],
                 show(shown, { how = "fade" }),
-                move(shown, { y = mat_y, time = 1.2 }),
-                hide(shown, { delay = 2.2 }),
+                move(shown, merged(slot_place(sides[index], 1), { time = 1.2 })),
+                hide(shown, { delay = 2 }),
             }
         end),
         beat { "Then tap the green tick." },

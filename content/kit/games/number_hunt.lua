@@ -70,7 +70,7 @@ local function rules(options)
     local right_place, wrong_place = { x = 455, y = 356, scale = 1.3 }, { x = 675, y = 356, scale = 1.3 }
     local right_egg, wrong_egg = egg(coloured_digits(right), right_place), egg(coloured_digits(wrong), wrong_place)
     local found, hatching = hatched(right, options.animal, right_place)
-    local hand = pointing_hand { x = 390, y = 440 }
+    local hand = pointing_hand { x = 360, y = 410 }
     local right_name = parity_tag { parity_of(right), size = 28, x = 306, y = 344 }
     local wrong_name = parity_tag { parity_of(wrong), size = 28, x = 812, y = 344 }
     local guide = owl { size = 170, x = 156, y = 370 }
@@ -91,7 +91,7 @@ local function rules(options)
             pulse(endings[right % 10 // 2 + 1], { on = "ends" }),
             show(right_name, { on = "It is" }),
             show(hand, { how = "fade", on = "It is" }),
-            move(hand, { x = 440, y = 396, on = "Tap" }),
+            move(hand, { x = 416, y = 380, on = "Tap" }),
             pause = 0,
         },
         beat { show(found, { how = "fade", time = 0.1 }), hatching, hide(hand), sound = effects.right },
