@@ -59,19 +59,15 @@ public:
 private:
     void set_up_first_board() {
         set_up_board({member_.first_trace, "hit", "right", member_.first_board_raises});
-        panel_.set_up(self, [this] {
-            leave_board("p1");
-            // The second board keeps an empty clip at this depth.
-            self.child_at(1).remove();
-        });
-        wire_hover_button(self.child("reloadBtn"), reload_labels, [this] { leave_board("p1"); });
+        panel_.set_up(self, [this] { play_again_click(); });
+        wire_hover_button(self.child("reloadBtn"), reload_labels, [this] { reloadBtn_click(); });
     }
 
     void set_up_second_board() {
         app.stop_all_sound();
         set_up_board({member_.second_trace, "hit_", "sright"});
-        panel_.set_up(self, [this] { leave_board(1); });
-        wire_button(self.child("reloadBtn1"), [this] { leave_board(1); });
+        panel_.set_up(self, [this] { mclick2(); });
+        wire_button(self.child("reloadBtn1"), [this] { mclick2(); });
     }
 
     void set_up_board(const board_settings& board) {
@@ -79,7 +75,7 @@ private:
         if (!board.trace.empty()) {
             app.trace(board.trace);
         }
-        counts_ = {};
+        myNum = {};
         const drag_options options{
             .release = release_heard::on_stage,
             .returns_to = return_point::pick_up,
@@ -97,7 +93,7 @@ private:
 
     /// The next free slot of the first area that the item touches and that has one.
     std::optional<acceptance> place(const clip& item) {
-        for (int area = 0; int& count : counts_) {
+        for (int area = 0; int& count : myNum) {
             if (count < slots_in_area && item.overlaps(self.child(numbered("drop_", area + 1)))) {
                 ++count;
                 const clip slot = self.child(numbered("hit", area * slots_in_area + count));
@@ -109,7 +105,7 @@ private:
     }
 
     verdict judged() const {
-        return counts_ == member_.target_counts ? verdict::full_marks : verdict::ordinary;
+        return myNum == member_.target_counts ? verdict::full_marks : verdict::ordinary;
     }
 
     void startCount() const {
@@ -126,16 +122,30 @@ private:
         }
     }
 
-    /// A board's items and its panel end with its frames.
-    void leave_board(auto frame_or_label) const {
+    // A board's items and its panel end with its frames, so no restart has to clear them away.
+
+    void play_again_click() const {
+        reloadBtn_click();
+        // The second board keeps an empty clip at this depth.
+        self.child_at(1).remove();
+    }
+
+    void reloadBtn_click() const {
         clock_.stop();
-        self.go_and_play(frame_or_label);
+        self.go_and_play("p1");
+    }
+
+    /// The second board's reload, and also its play again.
+    void mclick2() const {
+        clock_.stop();
+        self.go_and_play(1);
     }
 
     const counting_game_member& member_;
     countdown_clock clock_{{.start = 1min, .myCount = 60}};
     result_panel panel_{clock_};
-    std::array<int, 2> counts_{};
+    /// How many items lie in each area.
+    std::array<int, 2> myNum{};
 };
 
 }  // namespace

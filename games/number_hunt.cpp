@@ -10,14 +10,19 @@ namespace {
 
 constexpr int number_count = 20;
 constexpr colour shadow_shade = 0x000033;
+constexpr duration shadow_time = 500ms;
 
 /// By the clip's place in its family; which number it shows is up to the content.
 constexpr bool is_right(int index) {
     return index % 2 == 0;
 }
 
-handler tweening_shadow(const clip& numMC, drop_shadow shadow) {
-    return [numMC, shadow] { numMC.tween({.shadow = shadow}, 500ms); };
+void num_over(const clip& numMC) {
+    numMC.tween({.shadow = drop_shadow{shadow_shade, 1, 20}}, shadow_time);
+}
+
+void num_out(const clip& numMC) {
+    numMC.tween({.shadow = drop_shadow{shadow_shade, 0, 0}}, shadow_time);
 }
 
 class number_hunt final : public behaviour {
@@ -41,7 +46,7 @@ private:
         }
         panel_.set_up(self, [this] { play_again_click(); });
         clock_.startClock(self, [this] { startCount(); });
-        wire_button(self.child("submitBtn"), [this] { panel_.showResult(score_); });
+        wire_button(self.child("submitBtn"), [this] { submitNow(); });
     }
 
     clip num(int index) const { return self.child(numbered("num_", index)); }
@@ -49,8 +54,8 @@ private:
     void wire_number(int index) {
         const clip number = num(index);
         const clip numMC = number.child(numbered("numMC_", index));
-        number.on(event::roll_over, tweening_shadow(numMC, {shadow_shade, 1, 20}));
-        number.on(event::roll_out, tweening_shadow(numMC, {shadow_shade, 0, 0}));
+        number.on(event::roll_over, [numMC] { num_over(numMC); });
+        number.on(event::roll_out, [numMC] { num_out(numMC); });
         wire_button(number, [this, index] { num_click(index); });
     }
 
@@ -70,6 +75,8 @@ private:
             panel_.showResult(score_);
         }
     }
+
+    void submitNow() const { panel_.showResult(score_); }
 
     void play_again_click() {
         panel_.hideResult();

@@ -1,6 +1,5 @@
 #include "games/number_tap_game.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "games/result_panel.hpp"
@@ -45,25 +44,24 @@ public:
     using behaviour::behaviour;
 
     void enter_frame(int frame) override {
-        const auto asked = std::ranges::find(questions, frame, &question::state_frame);
-        if (asked == questions.end()) {
-            return;
-        }
-        self.stop();
-        if (asked == questions.begin()) {
+        if (frame == questions.front().state_frame) {
             set_up_game();
-        }
-        wire_tiles(*asked);
-        if (std::next(asked) == questions.end()) {
+        } else if (frame == questions.back().state_frame) {
             wire_button(
-                self.child("reloadBtn"), [this] { restart(); }, event::press);
+                self.child("reloadBtn"), [this] { play_again_click(); }, event::press);
+        }
+        for (const question& asked : questions) {
+            if (frame == asked.state_frame) {
+                self.stop();
+                wire_tiles(asked);
+            }
         }
     }
 
 private:
     void set_up_game() {
         app.activate(tween_plugin_set);
-        panel_.set_up(self, [this] { restart(); });
+        panel_.set_up(self, [this] { play_again_click(); });
         clock_.startClock(self, [this] { startCount(); });
         score_.start(self);
     }
@@ -98,14 +96,19 @@ private:
         if (score_.is_full() || clock_.has_run_out()) {
             panel_.showResult(verdict_on(score_));
         }
+        Count();
+    }
+
+    /// Moves on to the next question if the time of this one is up.
+    void Count() const {
         if (!clock_.has_run_out() && clock_.passed() % question_time == 0s) {
             const auto next = static_cast<std::size_t>(clock_.passed() / question_time);
             self.go_and_play(questions[next].label);
         }
     }
 
-    /// The set-up there hides the panel and replaces the clock.
-    void restart() const { self.go_and_stop(1); }
+    /// Also the reload. The set-up there hides the panel at once and replaces the clock.
+    void play_again_click() const { self.go_and_stop(1); }
 
     countdown_clock clock_{{.start = 1min + 40s, .tick = 800ms, .myCount = 500}};
     result_panel panel_{clock_};

@@ -58,10 +58,9 @@ private:
                       self.child(numbered("back_", number)).position(), tile_options,
                       [this, item](const clip& tile) { return dropMe(item, tile); });
         }
-        // Tiles, score and panel end with this frame, so the next game starts with fresh ones.
-        panel_.set_up(self, [this] { self.go_and_play(start_frame); });
+        panel_.set_up(self, [this] { play_again_click(); });
         clock_.startClock(self, [this] { startCount(); });
-        wire_button(self.child("submitBtn"), [this] { panel_.showResult(score_); });
+        wire_button(self.child("submitBtn"), [this] { submitNow(); });
     }
 
     std::optional<acceptance> dropMe(int item, const clip& tile) {
@@ -87,6 +86,11 @@ private:
             panel_.showResult(score_);
         }
     }
+
+    void submitNow() const { panel_.showResult(score_); }
+
+    /// Tiles, score and panel end with the game's frame, so the next game starts with fresh ones.
+    void play_again_click() const { self.go_and_play(start_frame); }
 
     countdown_clock clock_{{.start = 2min, .myCount = 2000}};
     result_panel panel_{clock_};

@@ -8,10 +8,11 @@ void set_up_start_screen(const clip& game, const clip& Start_btn, application& a
     game.stop();
     app.activate(tween_plugin_set);
     app.request_full_screen();
-    wire_hover_button(Start_btn, {"start_over", "start_out"}, [game, &app] {
+    const auto Start_btn_click = [game, &app] {
         game.go_and_play(2);
         app.stop_all_sound();
-    });
+    };
+    wire_hover_button(Start_btn, {"start_over", "start_out"}, Start_btn_click);
 }
 
 }  // namespace tamsel

@@ -88,8 +88,31 @@ TEST_F(counting_game, reloading_alternates_fresh_boards_on_one_clock) {
                                               "1", "first_slide", "hit", "1", "second_slide"));
 }
 
-TEST_F(counting_game, a_copy_left_behind_stays_silent) {
-    tap("nxt_btn");
+TEST_F(counting_game, play_again_takes_nothing_but_an_empty_clip_off_the_second_board) {
+    tap("submitBtn");
+    wait(1s);
+    tap("reloadBtn");
+    const auto& children = at("all2").children();
+    const std::size_t whole = children.size();
+    EXPECT_THAT(children[1]->children(), IsEmpty());
+
+    tap("reloadBtn1");
+    wait(1s);
+    tap("submitBtn");
+    wait(1s);
+    tap("play_again");
+    EXPECT_EQ(at("all2").children().size(), whole - 1);
+    EXPECT_THAT(at("all2").children()[1]->children(), Not(IsEmpty()));
+}
+
+TEST_F(counting_game, copies_left_behind_stay_silent) {
+    place_counters(*this, 4, 5);
+    tap("submitBtn");
+    tap("nxt_btn");  // leaves a cheer
+    tap("nxt_btn");  // leaves a lead-in
+    wait(1s);
+    tap("reloadBtn");
+    tap("nxt_btn");  // leaves a second board
     run.take_sounds();
     wait(70s);
     EXPECT_THAT(run.take_sounds(), IsEmpty());

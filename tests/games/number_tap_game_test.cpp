@@ -53,6 +53,16 @@ TEST_F(number_tap_game, a_right_tile_counts_once_and_a_wrong_one_each_time) {
     EXPECT_EQ(words("my_score"), "0");
 }
 
+TEST_F(number_tap_game, no_line_is_cut_off_by_the_next_question) {
+    for (int question = 1; question <= 10; ++question) {
+        wait(7900ms);
+        tap(showing(question == 1 ? "52" : "51"));
+        tap(asked_tile(*this));
+        EXPECT_EQ(voice(), "") << question;
+        wait(100ms);
+    }
+}
+
 TEST_F(number_tap_game, reload_in_the_last_question_leaves_one_clock) {
     for (const duration played : {75s, 85s}) {
         wait(played);
