@@ -43,9 +43,9 @@ local function option(place)
                 pause = 0,
             },
             beat {
-                ("Thank you! I sit in the %s carriage."):format(name),
                 wiggle(rider),
-                pulse(tag, { by = 1.4, on = name }),
+                pulse(tag, { by = 1.4 }),
+                sound = effects.right,
             },
         },
     }

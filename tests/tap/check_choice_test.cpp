@@ -20,15 +20,15 @@ protected:
     }
 };
 
-TEST_F(owl_seat, the_option_tapped_last_is_the_one_chosen_and_the_owl_says_so) {
+TEST_F(owl_seat, the_option_tapped_last_is_the_one_chosen_and_the_voice_goes_on) {
     EXPECT_THAT(chosen(), IsEmpty());
     for (const char* label : {"second", "fourth", "first", "third", "third", "second"}) {
         solve_check_choice(*this, label);
         EXPECT_THAT(chosen(), ElementsAre(label));
         const std::string seat = std::string("in the ") + label + " carriage.";
         EXPECT_THAT(words("Main_mov"), HasSubstr(seat));
-        EXPECT_THAT(voice(), HasSubstr(seat));
     }
+    EXPECT_THAT(voice(), HasSubstr("Where shall I sit?"));
 
     tap("pre_Btn");
     tap("nxt_Btn");

@@ -25,29 +25,24 @@ local function shape(options, svg, bounds)
     }))
 end
 
+local function rounded_rectangle(options, drop, paint)
+    local width, height = options.width, options.height or options.width
+    local radius = math.min(options.radius or 16, width / 2, height / 2)
+    local element = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" %s/>'
+    return element:format(-width / 2, drop - height / 2, width, height, radius, paint_of(paint))
+end
+
 --- box { width, height, radius = 16, fill, stroke, thickness = 3, dashed, lip }
 -- `lip` is the colour of an edge that shows below it, as on something that can be pressed.
 function box(options)
     check_piece("box", options, paint_keys .. " width height radius lip")
-    local width, height = options.width, options.height or options.width
-    local function rectangle(drop, paint)
-        return ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" %s/>'):format(
-            -width / 2,
-            drop - height / 2,
-            width,
-            height,
-            math.min(options.radius or 16, width / 2, height / 2),
-            paint_of(paint)
-        )
+    local across, down = options.width / 2, (options.height or options.width) / 2
+    local svg, drop = rounded_rectangle(options, 0, options), options.lip and 4 or 0
+    if options.lip then
+        local lip_paint = merged(options, { fill = options.lip, stroke = options.stroke and options.lip })
+        svg = rounded_rectangle(options, drop, lip_paint) .. svg
     end
-    local drop = options.lip and 4 or 0
-    local lip = options.lip
-        and rectangle(drop, merged(options, { fill = options.lip, stroke = options.stroke and options.lip }))
-    return shape(
-        options,
-        (lip or "") .. rectangle(0, options),
-        { -width / 2, -height / 2, width / 2, height / 2 + drop }
-    )
+    return shape(options, svg, { -across, -down, across, down + drop })
 end
 
 --- disc { radius, ... } is painted like a box.
@@ -61,6 +56,29 @@ end
 function slab(options)
     check_piece("slab", options, "bounds fill")
     return drawing(merged(options, { solid = true }))
+end
+
+--- large_box { width, height, radius = 16, fill, stroke, thickness = 3 } looks like a box, but is a
+-- slab in a thin frame, which is quick to paint at any size. It must not be turned.
+function large_box(options)
+    check_piece("large_box", options, "width height radius fill stroke thickness")
+    local radius = options.radius or 16
+    local across, down, edge = options.width / 2, options.height / 2, (options.thickness or 3) + 2
+    local straight = down - radius
+    local function frame_part(bounds)
+        return shape(
+            { stroke = options.stroke, thickness = options.thickness },
+            rounded_rectangle(options, 0, options),
+            bounds
+        )
+    end
+    return piece(options, {
+        frame_part { -across, -down, across, 2 - straight },
+        frame_part { -across, straight - 2, across, down },
+        frame_part { -across, -straight, edge + 2 - across, straight },
+        frame_part { across - edge - 2, -straight, across, straight },
+        slab { bounds = { edge - across, -straight, across - edge, straight }, fill = options.fill },
+    })
 end
 
 --- area { width, height } can be touched and measured, but not seen.

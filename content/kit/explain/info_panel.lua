@@ -100,14 +100,19 @@ function info_panel(options)
                 y = top,
             },
         }
-    local function sheet(paint)
-        -- It reaches down behind the bar, so only its upper corners are seen.
-        local place = { x = (body_left + body_right) / 2, y = top + height / 2 + 14 }
-        return box(merged(paint, place, { width = body_right - body_left, height = height + 24, radius = 22 }))
-    end
     local heading_y = top + (options.pages and math.min(70, height / 2 - 62) or height / 2 - 18)
     local face = {
-        sheet { fill = colours.white, stroke = darker(colours.lesson, 0.28), thickness = 4 },
+        -- It reaches down behind the bar, so only its upper corners are seen.
+        large_box {
+            width = body_right - body_left,
+            height = height + 24,
+            radius = 22,
+            fill = colours.white,
+            stroke = darker(colours.lesson, 0.28),
+            thickness = 4,
+            x = (body_left + body_right) / 2,
+            y = top + height / 2 + 14,
+        },
         box { width = 128, height = height - 18, fill = colours.wash, x = 108, y = top + height / 2 + 1 },
         picture { kind.picture, size = 44, x = 108, y = heading_y - 4 },
         text { kind.title, size = 26, colour = darker(colours.lesson, 0.15), x = 108, y = heading_y + 38 },

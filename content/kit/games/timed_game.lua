@@ -106,7 +106,7 @@ function result_panel(options)
     local function look(frame, picture_name, mark_kind, heading, line)
         local colour = colours[mark_kind or "lesson"]
         local face = group {
-            box(merged(dialog.sheet, { radius = 24, fill = colours.white, stroke = colour, thickness = 6 })),
+            large_box(merged(dialog.sheet, { radius = 24, fill = colours.white, stroke = colour, thickness = 6 })),
             piece(dialog.picture, {
                 picture { picture_name, size = 112 },
                 mark_kind and mark { mark_kind, x = 48, y = 34 },
