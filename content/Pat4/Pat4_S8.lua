@@ -21,12 +21,13 @@ local function tank_area(tank, index)
     local colour = colours[tank.parity]
     local glass = { width = 484, height = 226, radius = 20 }
     return clip {
-        box(merged(glass, { fill = lighter(colour, 0.93) })),
+        large_box(merged(glass, { fill = lighter(colour, 0.93) })),
         path {
             "M-242 -62q15.125 -6 30.25 0" .. ("t30.25 0"):rep(15) .. "V93q0 20 -20 20H-222q-20 0 -20 -20z",
             bounds = { -242, -66, 242, 113 },
             fill = colours.sky,
         },
+        slab { bounds = { -242, -56, 242, 84 }, fill = colours.sky }, -- spares painting what is behind
         path {
             "M-242 92Q-120 76 0 90T242 86V93q0 20 -20 20H-222q-20 0 -20 -20z",
             bounds = { -242, 80, 242, 113 },
@@ -125,7 +126,7 @@ local start_place = { x = 930, y = floor_y }
 return slide {
     title = "Sort even and odd",
     each(tanks, tank_area),
-    box { width = 1066, height = 142, radius = 18, fill = colours.tray, x = stage.middle, y = floor_y + 2 },
+    large_box { width = 1066, height = 142, radius = 18, fill = colours.tray, x = stage.middle, y = floor_y + 2 },
     gold_fish { x = stage.middle, y = water_y },
     clip { rules, clip { start_button(start_place), name = "heading_mov" }, name = "Main_mov", to = 1 },
     on_frames(2, game_frame, {

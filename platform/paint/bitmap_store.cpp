@@ -40,6 +40,30 @@ void lay(cairo_t* cr, cairo_surface_t* image, const rect& area, const rect& part
     cairo_restore(cr);
 }
 
+void fill(cairo_t* cr, const rect& area, colour paint, double opacity) {
+    set_colour(cr, paint, opacity);
+    add_rectangle(cr, area);
+    cairo_fill(cr);
+}
+
+/// What is left of some rectangles when `hole` is cut out of them.
+std::vector<rect> without(const std::vector<rect>& areas, const rect& hole) {
+    std::vector<rect> rest;
+    for (const rect& whole : areas) {
+        const rect cut = whole.intersection(hole);
+        if (cut.empty()) {
+            rest.push_back(whole);
+        } else {
+            rest.insert(rest.end(), {{whole.left, whole.top, whole.right, cut.top},
+                                     {whole.left, cut.top, cut.left, cut.bottom},
+                                     {cut.right, cut.top, whole.right, cut.bottom},
+                                     {whole.left, cut.bottom, whole.right, whole.bottom}});
+        }
+    }
+    std::erase_if(rest, [](const rect& each) { return each.empty(); });
+    return rest;
+}
+
 void draw_shape(cairo_t* cr, const drawn_shape& shape) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const auto& [from, to, style] : shape.lines) {
@@ -61,6 +85,31 @@ struct bitmap_store::parsed_drawing {
 bitmap_store::bitmap_store() = default;
 bitmap_store::~bitmap_store() = default;
 
+void bitmap_store::draw_all(cairo_t* cr, const std::vector<sprite>& sprites, const rect& area,
+                            std::optional<colour> ground) {
+    std::vector<rect> uncovered{area};
+    std::vector<std::pair<const sprite*, rect>> from_top_down;
+    for (auto each = sprites.rbegin(); each != sprites.rend(); ++each) {
+        for (const rect& piece : uncovered) {
+            if (each->shown.overlaps(piece)) {
+                from_top_down.emplace_back(&*each, piece);
+            }
+        }
+        if (each->opaque()) {
+            uncovered = without(uncovered, each->shown);
+        }
+    }
+
+    if (ground) {
+        for (const rect& piece : uncovered) {
+            fill(cr, piece, *ground, 1);
+        }
+    }
+    for (auto stroke = from_top_down.rbegin(); stroke != from_top_down.rend(); ++stroke) {
+        draw(cr, *stroke->first, stroke->second);
+    }
+}
+
 void bitmap_store::draw(cairo_t* cr, const sprite& item, const rect& area, double opacity) {
     const rect part = item.shown.intersection(area);
     if (part.empty()) {
@@ -74,10 +123,8 @@ void bitmap_store::draw(cairo_t* cr, const sprite& item, const rect& area, doubl
             band.bottom = std::min(band.top + band_height, part.bottom);
             draw_as_one(cr, fading->parts, band, opacity);
         }
-    } else if (const auto* fill = std::get_if<plain_fill>(&item.recipe)) {
-        set_colour(cr, fill->paint, opacity);
-        add_rectangle(cr, part);
-        cairo_fill(cr);
+    } else if (const auto* plain = std::get_if<plain_fill>(&item.recipe)) {
+        fill(cr, part, plain->paint, opacity);
     } else {
         lay(cr, bitmap_of(item), item.area, part, opacity);
     }
@@ -129,7 +176,7 @@ cairo_surface_t* bitmap_store::bitmap_of(const sprite& item) {
 }
 
 bitmap bitmap_store::render(const sprite& item, const single_art& art) {
-    bitmap image = make_bitmap(item.area, item.solid ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    bitmap image = make_bitmap(item.area);
     const canvas cr = make_canvas(image, item.area);
     const transform& t = art.to_display;
     const cairo_matrix_t matrix{t.a, t.b, t.c, t.d, t.tx, t.ty};
@@ -183,9 +230,7 @@ bitmap bitmap_store::render(const sprite& item, const composite& whole) {
 bitmap bitmap_store::gather(const std::vector<sprite>& parts, const rect& area) {
     bitmap image = make_bitmap(area);
     const canvas cr = make_canvas(image, area);
-    for (const sprite& part : parts) {
-        draw(cr.get(), part, area);
-    }
+    draw_all(cr.get(), parts, area);
     return image;
 }
 

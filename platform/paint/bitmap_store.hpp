@@ -14,14 +14,17 @@ public:
     bitmap_store();
     ~bitmap_store();
 
-    /// Lays the part of the sprite that falls within `area` on a canvas in display pixels.
-    void draw(cairo_t* cr, const sprite& item, const rect& area, double opacity = 1);
+    /// Paints `area` of a canvas in display pixels, sparing every pixel that an opaque sprite would
+    /// paint over. Where no opaque sprite lies, the `ground` comes first.
+    void draw_all(cairo_t* cr, const std::vector<sprite>& sprites, const rect& area,
+                  std::optional<colour> ground = {});
     void keep_only(const std::vector<sprite>& in_view);
     std::size_t bytes_kept() const;
 
 private:
     struct parsed_drawing;
 
+    void draw(cairo_t* cr, const sprite& item, const rect& area, double opacity = 1);
     void draw_as_one(cairo_t* cr, const std::vector<sprite>& parts, const rect& band,
                      double opacity);
     cairo_surface_t* bitmap_of(const sprite& item);

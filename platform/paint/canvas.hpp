@@ -11,8 +11,8 @@ namespace tamsel::paint {
 using bitmap = handle<cairo_surface_t, cairo_surface_destroy>;
 using canvas = handle<cairo_t, cairo_destroy>;
 
-inline bitmap make_bitmap(const rect& area, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
-    return bitmap(cairo_image_surface_create(format, static_cast<int>(area.width()),
+inline bitmap make_bitmap(const rect& area) {
+    return bitmap(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width()),
                                              static_cast<int>(area.height())));
 }
 

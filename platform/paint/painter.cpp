@@ -44,7 +44,7 @@ std::vector<rect> painter::paint(const node& root, cairo_surface_t* screen) {
     store_.keep_only(sprites);
     const canvas cr(cairo_create(screen));
     for (const rect& area : damage) {
-        repaint(cr.get(), sprites, area);
+        store_.draw_all(cr.get(), sprites, area, margin_colour);
     }
     cairo_surface_flush(screen);
     return damage;
@@ -73,18 +73,6 @@ std::vector<rect> painter::changes_to(const std::vector<sprite>& sprites) {
         add_damage(damage, gone.mark.shown);
     }
     return damage;
-}
-
-void painter::repaint(cairo_t* cr, const std::vector<sprite>& sprites, const rect& area) {
-    const auto cover = std::find_if(sprites.rbegin(), sprites.rend(),
-                                    [&area](const sprite& each) { return each.covers(area); });
-    if (cover == sprites.rend()) {
-        set_colour(cr, margin_colour);
-        add_rectangle(cr, area);
-        cairo_fill(cr);
-    }
-    const auto lowest = cover == sprites.rend() ? sprites.begin() : std::prev(cover.base());
-    std::for_each(lowest, sprites.end(), [&](const sprite& each) { store_.draw(cr, each, area); });
 }
 
 }  // namespace tamsel::paint

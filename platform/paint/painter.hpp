@@ -38,7 +38,6 @@ private:
 
     /// Also takes `sprites` as the picture to compare the next one with.
     std::vector<rect> changes_to(const std::vector<sprite>& sprites);
-    void repaint(cairo_t* cr, const std::vector<sprite>& sprites, const rect& area);
 
     bitmap_store store_;
     std::optional<viewport> view_;

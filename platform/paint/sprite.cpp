@@ -109,7 +109,7 @@ private:
         if (made.shown.empty() || made.opacity == 0) {
             return;
         }
-        if (made.covers(made.shown)) {
+        if (made.opaque()) {
             covers_.push_back(made.shown);
         }
         sprites_.push_back(std::move(made));
@@ -129,32 +129,23 @@ private:
     void add_art(const node& item, const context& inner) {
         const auto* drawing = std::get_if<const content::drawing*>(&item.art());
         const rect bounds = item.bounds().value_or(rect{});
-        transform t = inner.parent_to_display;
+        const transform& t = inner.parent_to_display;
         if (drawing && (*drawing)->svg.empty()) {
             const rect area = rounded(t(bounds));
             add({item.serial(), (*drawing)->fingerprint, area, area.intersection(inner.window),
-                 (*drawing)->opacity, true, plain_fill{(*drawing)->colour}});
+                 (*drawing)->opacity, plain_fill{(*drawing)->colour}});
             return;
         }
 
-        const bool solid =
-            drawing && (*drawing)->solid && t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
-        rect area = solid ? rounded(t(bounds)) : rounded_out(t(bounds));
-        if (solid) {
-            // Stretched to whole pixels, it has no soft edge through which anything could show.
-            t.a = area.width() / bounds.width();
-            t.d = area.height() / bounds.height();
-            t.tx = area.left - t.a * bounds.left;
-            t.ty = area.top - t.d * bounds.top;
-        }
+        rect area = rounded_out(t(bounds));
         if (area.width() > screen_.width() || area.height() > screen_.height()) {
             area = area.intersection(screen_);
         }
 
         fingerprint look = fingerprint_of(item.art());
-        look.add(t.a, t.b, t.c, t.d, solid);
+        look.add(t.a, t.b, t.c, t.d);
         add_rect(look, area, {t.tx, t.ty});
-        add({item.serial(), look.value(), area, area.intersection(inner.window), 1, solid,
+        add({item.serial(), look.value(), area, area.intersection(inner.window), 1,
              single_art{&item, t}});
     }
 
@@ -183,7 +174,7 @@ private:
                 return;
             }
             window = window.intersection(area_of(shape));
-            if (!shape.front().covers(area_of(shape))) {
+            if (shape.size() > 1 || !shape.front().opaque()) {
                 whole.mask = std::move(shape);
             }
         }
@@ -211,7 +202,6 @@ private:
                         area,
                         area.intersection(window),
                         item.look().opacity,
-                        false,
                         {}};
             if (plain) {
                 made.recipe = fading_parts{std::move(whole.parts)};

@@ -52,14 +52,12 @@ struct sprite {
     /// The part of `area` that shows.
     rect shown;
     double opacity;
-    /// Whether the bitmap has no see-through pixel.
-    bool solid;
     std::variant<single_art, plain_fill, fading_parts, composite> recipe;
 
-    bool covers(const rect& other) const { return solid && opacity == 1 && shown.contains(other); }
+    bool opaque() const { return std::holds_alternative<plain_fill>(recipe) && opacity == 1; }
 };
 
-/// From the bottom up, without what is hidden, off the stage or covered by a solid drawing.
+/// From the bottom up, without what is hidden, off the stage or covered by an opaque fill.
 std::vector<sprite> flatten(const node& root, const viewport& view);
 
 /// The smallest rectangle that holds what shows of some sprites, of which there is at least one.

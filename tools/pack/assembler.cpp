@@ -112,7 +112,6 @@ std::uint32_t assembler::add_drawing(const json& described) {
     drawing.svg = described.at("svg");
     drawing.colour = described.at("colour");
     drawing.opacity = described.at("opacity");
-    drawing.solid = described.at("solid");
     drawing.fingerprint = fingerprint(drawing.svg, drawing.colour, drawing.opacity).value();
     return add_once(target_.drawings, std::move(drawing));
 }

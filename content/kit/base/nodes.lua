@@ -56,11 +56,11 @@ function with(node, options)
     return setmetatable(merged(node, options), Node)
 end
 
---- drawing { svg = "<path .../>", bounds = { l, t, r, b }, solid = false }
--- Whatever lies outside `bounds` is cut off. `solid` promises that all inside them is opaque.
+--- drawing { svg = "<path .../>", bounds = { l, t, r, b } }
+-- Whatever lies outside `bounds` is cut off.
 -- In place of `svg` it may have a plain `fill`, and a `fill_opacity`; with neither it is not seen.
 function drawing(options)
-    check_piece("drawing", options, "svg bounds solid fill fill_opacity")
+    check_piece("drawing", options, "svg bounds fill fill_opacity")
     local left, top, right, bottom = table.unpack(options.bounds)
     local document = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="%g %g %g %g" '
         .. 'preserveAspectRatio="none">%s</svg>'
@@ -70,7 +70,6 @@ function drawing(options)
             bounds = options.bounds,
             colour = options.fill and tonumber(options.fill:sub(2), 16) or 0,
             opacity = options.fill and (options.fill_opacity or 1) or 0,
-            solid = options.solid or false,
         },
     })
 end

@@ -55,7 +55,7 @@ end
 -- that it covers.
 function slab(options)
     check_piece("slab", options, "bounds fill")
-    return drawing(merged(options, { solid = true }))
+    return drawing(options)
 end
 
 --- large_box { width, height, radius = 16, fill, stroke, thickness = 3 } looks like a box, but is a

@@ -1,19 +1,17 @@
 -- What every slide stands on: the title strip and the card.
 
-local function framed_card()
-    local frame = ('<rect width="%d" height="%d" fill="%s"/>'):format(stage.width, bar.top, colours.lesson)
-    local sheet = '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="%s"/>'
-    return drawing {
-        svg = frame .. sheet:format(card.left, card.top, card.width, card.height, card.radius, colours.card),
-        bounds = { 0, 0, stage.width, bar.top },
-        solid = true,
-    }
-end
-
 --- Everything above the bar, opaque, so that it covers any older copy beneath it.
 function page(title)
     return {
-        framed_card(),
+        slab { bounds = { 0, 0, stage.width, bar.top }, fill = colours.lesson },
+        large_box {
+            width = card.width,
+            height = card.height,
+            radius = card.radius,
+            fill = colours.card,
+            x = stage.middle,
+            y = card.y,
+        },
         number_badge { lesson_number, x = 46, y = 38, radius = 23 },
         text { title or lesson.title, x = 84, y = 38, size = 32, colour = colours.white, align = "left", width = 920 },
     }
