@@ -148,6 +148,16 @@ void bitmap_store::draw_as_one(cairo_t* cr, const std::vector<sprite>& parts, co
     lay(cr, gather(parts, shared).get(), shared, shared, opacity);
 }
 
+void bitmap_store::prepare(const sprite& item) {
+    if (const auto* fading = std::get_if<fading_parts>(&item.recipe)) {
+        for (const sprite& part : fading->parts) {
+            prepare(part);
+        }
+    } else if (!std::holds_alternative<plain_fill>(item.recipe)) {
+        bitmap_of(item);
+    }
+}
+
 void bitmap_store::keep_only(const std::vector<sprite>& in_view) {
     look_set looks;
     note_looks(in_view, looks);

@@ -18,6 +18,8 @@ public:
     /// paint over. Where no opaque sprite lies, the `ground` comes first.
     void draw_all(cairo_t* cr, const std::vector<sprite>& sprites, const rect& area,
                   std::optional<colour> ground = {});
+    /// Makes the sprite's bitmaps ahead of need.
+    void prepare(const sprite& item);
     void keep_only(const std::vector<sprite>& in_view);
     std::size_t bytes_kept() const;
 

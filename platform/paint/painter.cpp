@@ -33,7 +33,17 @@ std::vector<rect> painter::paint(const node& root, cairo_surface_t* screen) {
         return {};
     }
 
-    const std::vector<sprite> sprites = flatten(root, view);
+    std::vector<sprite> sprites = flatten(root, view);
+    store_.keep_only(sprites);
+    // Making their bitmaps now leaves the first frame of a fade with only the painting to do.
+    const auto is_unseen = [](const sprite& each) { return each.opacity == 0; };
+    for (const sprite& each : sprites) {
+        if (is_unseen(each)) {
+            store_.prepare(each);
+        }
+    }
+    std::erase_if(sprites, is_unseen);
+
     std::vector<rect> damage = changes_to(sprites);
     if (view != view_) {
         damage = {view.display()};
@@ -41,7 +51,6 @@ std::vector<rect> painter::paint(const node& root, cairo_surface_t* screen) {
     view_ = view;
     revision_ = root.revision();
 
-    store_.keep_only(sprites);
     const canvas cr(cairo_create(screen));
     for (const rect& area : damage) {
         store_.draw_all(cr.get(), sprites, area, margin_colour);

@@ -64,7 +64,7 @@ public:
 
     void visit(const node& item, const context& outer) {
         const auto box = item.bounds_in_parent();
-        if (!box || !item.look().visible || item.look().opacity <= 0) {
+        if (!box || !item.look().visible) {
             return;
         }
         rect window = outer.window;
@@ -106,7 +106,8 @@ private:
     }
 
     void add(sprite made) {
-        if (made.shown.empty() || made.opacity == 0) {
+        if (made.shown.empty() ||
+            (made.opacity == 0 && std::holds_alternative<plain_fill>(made.recipe))) {
             return;
         }
         if (made.opaque()) {

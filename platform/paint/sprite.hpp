@@ -57,7 +57,8 @@ struct sprite {
     bool opaque() const { return std::holds_alternative<plain_fill>(recipe) && opacity == 1; }
 };
 
-/// From the bottom up, without what is hidden, off the stage or covered by an opaque fill.
+/// From the bottom up, without what is hidden, off the stage or covered by an opaque fill. What
+/// is at opacity 0 is listed, since it is usually about to fade in.
 std::vector<sprite> flatten(const node& root, const viewport& view);
 
 /// The smallest rectangle that holds what shows of some sprites, of which there is at least one.

@@ -15,7 +15,7 @@ struct tween_goal {
     std::optional<extent> size{};
     /// The clip stays visible, and can be touched, at 0.
     std::optional<double> opacity{};
-    /// Opacity that also hides the clip at 0 and shows it above.
+    /// Opacity that also shows the clip as it sets out from 0, and hides it on reaching 0.
     std::optional<double> fade{};
     std::optional<tint> tinted{};
     std::optional<drop_shadow> shadow{};

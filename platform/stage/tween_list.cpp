@@ -52,7 +52,7 @@ void tween_list::start(node& target, const tween_goal& goal, duration length, ea
     if (goal.fade && is_active(tween_plugin::hiding_opacity, target)) {
         add(property::opacity, [from = look.opacity, to = *goal.fade](node& n, double share) {
             n.set_opacity(std::lerp(from, to, share));
-            n.set_visible(n.look().opacity > 0);
+            n.set_visible(n.look().opacity > 0 || to > 0);
         });
     }
     if (goal.tinted && is_active(tween_plugin::colour_transform, target)) {

@@ -93,7 +93,7 @@ local function backdrop()
             name = "bg_mov",
         },
         clip {
-            box { width = card.width, height = card.height, radius = card.radius, fill = colours.white },
+            large_box { width = card.width, height = card.height, radius = card.radius, fill = colours.white },
             name = "mask_mov",
             x = stage.middle,
             y = card.y,
