@@ -133,6 +133,24 @@ void parity_sort_with_a_tile_carried(benchmark::State& state) {
     });
 }
 
+void result_panel_at_the_end_of_time(benchmark::State& state) {
+    time_pictures(state, [](learner& child, stopwatch& watch) {
+        child.open_slide(4, 8);
+        child.tap("Start_btn");
+        child.wait(119s);
+        watch.restart();
+        child.wait(3s);
+    });
+}
+
+void fifty_boxes_building_up(benchmark::State& state) {
+    time_pictures(state, [](learner& child, stopwatch& watch) {
+        child.open_slide(4, 9);
+        watch.restart();
+        child.wait(5s);
+    });
+}
+
 /// Leaves 200 copies behind by tapping two buttons in turn, and times the frames meanwhile.
 void copies_left_behind(benchmark::State& state, int lesson, int slide, const char* there,
                         const char* back) {
@@ -192,6 +210,8 @@ BENCHMARK(any_frame_at_2160)->Apply(slowest_picture);
 BENCHMARK(drag_on_match_board)->Apply(slowest_picture);
 BENCHMARK(tallest_panel_over_a_moving_step)->Apply(slowest_picture);
 BENCHMARK(fruits_gliding_while_one_tints)->Apply(slowest_picture);
+BENCHMARK(fifty_boxes_building_up)->Apply(slowest_picture);
+BENCHMARK(result_panel_at_the_end_of_time)->Apply(slowest_picture);
 BENCHMARK(parity_sort_with_a_tile_carried)->Apply(slowest_picture);
 BENCHMARK_CAPTURE(copies_left_behind, frame_hub, 1, 7, "nxt_btn", "pre_btn")
     ->Apply(slowest_picture);

@@ -20,8 +20,8 @@ struct picture_time {
 
 class stopwatch {
 public:
-    /// From now on every gesture of the learner gets a picture, and so does every 60th of a second
-    /// in which something changes.
+    /// From now on every gesture of the learner gets a picture, and so does every moment at which
+    /// the app would wake on a display of 60 Hz.
     stopwatch(learner& child, int width, int height)
         : child_(child), width_(width), height_(height) {
         child.run.repaint(width, height);
@@ -47,9 +47,12 @@ private:
         if (time == 0s) {
             take_picture(time);
         }
-        for (; time > 0s; time -= refresh) {
+        while (time > 0s) {
+            const duration planned = child_.run.world().time_to_next_work().value_or(time);
+            const duration slept = std::min(time, planned == 0s ? refresh : planned);
             since_ = clock::now();
-            take_picture(std::min(time, refresh));
+            take_picture(slept);
+            time -= slept;
         }
     }
 

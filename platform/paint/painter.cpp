@@ -6,6 +6,7 @@ namespace tamsel::paint {
 namespace {
 
 constexpr colour margin_colour = 0x22304A;
+constexpr double faintest_seen = 0.01;
 
 double size_of(const rect& area) {
     return area.width() * area.height();
@@ -36,7 +37,7 @@ std::vector<rect> painter::paint(const node& root, cairo_surface_t* screen) {
     std::vector<sprite> sprites = flatten(root, view);
     store_.keep_only(sprites);
     // Making their bitmaps now leaves the first frame of a fade with only the painting to do.
-    const auto is_unseen = [](const sprite& each) { return each.opacity == 0; };
+    const auto is_unseen = [](const sprite& each) { return each.opacity < faintest_seen; };
     for (const sprite& each : sprites) {
         if (is_unseen(each)) {
             store_.prepare(each);
