@@ -55,7 +55,7 @@ report "most resident, through every slide" "$most MiB"
 click 1643 420
 for _ in {1..7}; do next; done
 sleep 1
-click 960 822
+xdotool mousemove 960 822 mousedown 1 mouseup 1 # a click would linger for 100 ms
 began=$(milliseconds)
 sleep 59
 shows 500 150 $card || fail "the game is still running"

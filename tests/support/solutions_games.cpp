@@ -81,6 +81,7 @@ void sort_tiles(learner& child) {
         const std::string tile = numbered("num_", index);
         const bool even = number_shown(child, tile) % 2 == 0;
         child.drag(tile, child.showing(even ? "Even" : "Odd"));
+        child.wait(200ms);
     }
 }
 
