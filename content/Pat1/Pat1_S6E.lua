@@ -3,4 +3,5 @@ return digit_board {
     ones = 2,
     opening = "Here is the last one. It has many tens, and only a few ones.",
     praise = "Wonderful!",
+    onward = way_on.slide,
 }

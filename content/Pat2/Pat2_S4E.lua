@@ -18,5 +18,6 @@ return slide {
                 { "31 is {ones|1 more} than 30.", say = "Thirty-one is one more than thirty. It goes last." },
             },
         },
+        beat { way_on.step },
     },
 }

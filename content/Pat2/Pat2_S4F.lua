@@ -18,5 +18,6 @@ return slide {
                 { "5 has {tens|no tens}. It goes last.", say = "Five has no tens at all. It goes last." },
             },
         },
+        beat { way_on.slide },
     },
 }

@@ -92,5 +92,6 @@ return slide {
             sentence = "Find the pattern in another row or column.",
             show({ row, sixes }, { how = "fade" }),
         },
+        beat { way_on.slide },
     },
 }

@@ -62,9 +62,10 @@ local function task(options)
     }
 end
 
---- digit_board { tens = 2, ones = 5, opening = "first spoken line", praise = "Well done!", reload = false }
+--- digit_board { tens = 2, ones = 5, opening = "first spoken line", praise = "Well done!", reload = false,
+--               onward = way_on.step }
 function digit_board(options)
-    check_keys("digit_board", options, "tens ones opening praise reload")
+    check_keys("digit_board", options, "tens ones opening praise reload onward")
     local number = 10 * options.tens + options.ones
     local homes, tiles = digit_tiles()
     return slide {
@@ -79,6 +80,7 @@ function digit_board(options)
             success_clip {
                 ("%s make %s."):format(coloured_tens_and_ones(number), coloured_digits(number)),
                 say = ("%s %s make %s."):format(options.praise, tens_and_ones(number), number_name(number)),
+                onward = options.onward or way_on.step,
                 size = 26,
                 x = answer_x,
                 y = 380,

@@ -82,10 +82,10 @@ local function all_of(rows, part)
 end
 
 --- ordering_rows { title, order = "upward" | "downward", rows = { row, row, row }, tip = "spoken line",
---                 note = { "shown under the last tray", say = "spoken line" } }
+--                 note = { "shown under the last tray", say = "spoken line" }, onward = way_on.slide }
 -- A row lists its tiles as they lie in the tray, each as { number or "sum", "name" }.
 function ordering_rows(options)
-    check_keys("ordering_rows", options, "title order rows tip note")
+    check_keys("ordering_rows", options, "title order rows tip note onward")
     local order = orders[options.order] or fail("unknown order '%s'", options.order)
     local function row_y(index)
         return 232 + (index - 1) * (options.note and 106 or 118)
@@ -144,6 +144,7 @@ function ordering_rows(options)
         success_clip {
             ("Every row goes %s."):format(from_to),
             say = ("Well done! Every row goes %s."):format(from_to),
+            onward = options.onward or way_on.slide,
             size = 24,
             width = 260,
             x = tray_x,

@@ -97,10 +97,10 @@ function star_burst(options)
     return group(merged(placement(options), { stars, frames = 28, holds = { 28 }, inert = true }))
 end
 
---- success_clip { "shown words", say = "spoken words", name = "right", x, y, width, size }
+--- success_clip { "shown words", say = "spoken words", onward = one of way_on, name = "right", x, y, width, size }
 -- Nothing on frame 1; from frame 2 a cheer, stars, and the owl's praise, which stays.
 function success_clip(options)
-    check_piece("success_clip", options, "say width size")
+    check_piece("success_clip", options, "say onward width size")
     local praise = owl_says { options[1], mark = "right", width = options.width, size = options.size }
     return feedback_clip(merged({ name = "right", inert = true }, placement(options), {
         shown = scene {
@@ -108,6 +108,7 @@ function success_clip(options)
             praise,
             beat { show(praise), sound = effects.cheer, pause = 0.3 },
             beat { options.say, wiggle(praise.owl) },
+            beat { options.onward },
         },
     }))
 end

@@ -55,6 +55,7 @@ local function answer_card(answer, rival, look, width)
                 show(shown.marks, { how = "fade", stagger = 0.3 }),
                 pulse(written[deciding_place(number, rival)], { by = 1.35, delay = 1, time = 1 }),
             },
+            look == "right" and beat { way_on.step },
         },
     }
 end

@@ -74,7 +74,7 @@ local function run_of_numbers(question, found)
     end)
 end
 
-local function answer_clip(question)
+local function answer_clip(question, onward)
     local function verdict(look, frame)
         local words = bubble { question[look][1], mark = look, size = 26, width = 470, x = 146, y = verdict_y }
         local figure = group { question.figure or run_of_numbers(question, look == "right"), x = 920, y = verdict_y }
@@ -94,7 +94,10 @@ local function answer_clip(question)
         name = "Ans_mov",
         symbol = "right_mov",
         frames = 3,
-        sounds = { [2] = voice(question.right.say, effects.right), [3] = voice(question.wrong.say, effects.wrong) },
+        sounds = {
+            [2] = voice(question.right.say .. " " .. onward, effects.right),
+            [3] = voice(question.wrong.say, effects.wrong),
+        },
         inert = true,
     }
 end
@@ -120,7 +123,7 @@ function number_pick(options)
                 )
             ),
             with(balloon_group(question, screen), span),
-            with(answer_clip(question), span),
+            with(answer_clip(question, screen < #options and way_on.step or way_on.slide), span),
         }
     end)
     return slide {

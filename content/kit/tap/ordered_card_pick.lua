@@ -35,7 +35,7 @@ local function number_card(number, index, rank, praise)
             beat { spoken_number(number) },
             praise
                 and beat { show(prize, { stagger = 0.15 }), show(well_done, { how = "fade" }), sound = effects.cheer },
-            praise and beat { praise.say, wiggle(prize) },
+            praise and { beat { praise.say, wiggle(prize) }, beat { way_on.slide } },
         },
     }
 end

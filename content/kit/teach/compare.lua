@@ -185,14 +185,18 @@ function worked_comparison(options)
     }
 end
 
---- sign_example { and what `worked_comparison` takes }: a sub-slide that finds the sign for two numbers.
+--- sign_example { onward = way_on.step, and what `worked_comparison` takes }
+-- A sub-slide that finds the sign for two numbers.
 function sign_example(options)
+    local comparison = merged(options, { sign = true })
+    comparison.onward = nil
     return slide {
         title = "Which sign?",
         of = 8,
         scene {
             sentence = ("Which sign goes between %d and %d?"):format(options[1], options[2]),
-            worked_comparison(merged(options, { sign = true })),
+            worked_comparison(comparison),
+            beat { options.onward or way_on.step },
         },
     }
 end
