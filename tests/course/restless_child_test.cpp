@@ -80,8 +80,7 @@ TEST_P(restless_child, breaks_nothing_and_can_always_go_home) {
     const unsigned gestures = setting_or("TAMSEL_GESTURES", 21'000) / 7;
 
     for (unsigned visit = 0; visit * gestures_a_visit < gestures && !HasFailure(); ++visit) {
-        SCOPED_TRACE("TAMSEL_SEED=" + std::to_string(random_seed()) + ", visit " +
-                     std::to_string(visit));
+        SCOPED_TRACE(numbered("visit ", static_cast<int>(visit)));
         const int slide = static_cast<int>(visit) % (slides + 1);
         slide == 0 ? open_lesson(lesson) : open_slide(lesson, slide);
         for (unsigned count = 0; count < gestures_a_visit; ++count) {

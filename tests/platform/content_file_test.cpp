@@ -129,7 +129,7 @@ TEST(content_files, a_mangled_file_is_refused_or_played) {
         }
         fs::remove(folder.path() / (name + ".unit"));
     }
-    std::cout << played << " of " << files << " played, with seed " << random_seed() << '\n';
+    std::cout << played << " of " << files << " played\n";
     EXPECT_GT(played, 0U);
     EXPECT_LT(played, files);
 }

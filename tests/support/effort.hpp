@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace tamsel {
@@ -12,8 +13,11 @@ inline unsigned setting_or(const char* variable, unsigned usual) {
     return given ? static_cast<unsigned>(std::stoul(given)) : usual;
 }
 
+/// Prints it at once, since a sanitizer ends a failing test without a word from the test itself.
 inline unsigned random_seed() {
-    return setting_or("TAMSEL_SEED", 1);
+    const unsigned seed = setting_or("TAMSEL_SEED", 1);
+    std::cout << "TAMSEL_SEED=" << seed << std::endl;
+    return seed;
 }
 
 }  // namespace tamsel
