@@ -1,5 +1,7 @@
 #include "platform/paint/painter.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace tamsel::paint {
@@ -25,6 +27,15 @@ void add_damage(std::vector<rect>& damage, rect area) {
     damage.push_back(area);
 }
 
+/// Left to itself, the allocator takes large bitmaps from its heap, which then grows by a whole one
+/// whenever no hole fits. This has it map those over an eighth of the screen apart. Smaller ones
+/// can be made anew on every frame, and are quicker to get from the heap.
+void keep_large_bitmaps_out_of_the_heap(const rect& screen) {
+    const int screen_bytes = 4 * static_cast<int>(size_of(screen));
+    mallopt(M_MMAP_THRESHOLD, screen_bytes / 8);
+    mallopt(M_TRIM_THRESHOLD, screen_bytes * 2);
+}
+
 }  // namespace
 
 std::vector<rect> painter::paint(const node& root, cairo_surface_t* screen) {
@@ -48,6 +59,7 @@ std::vector<rect> painter::paint(const node& root, cairo_surface_t* screen) {
     std::vector<rect> damage = changes_to(sprites);
     if (view != view_) {
         damage = {view.display()};
+        keep_large_bitmaps_out_of_the_heap(view.display());
     }
     view_ = view;
     revision_ = root.revision();
