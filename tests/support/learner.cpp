@@ -27,6 +27,15 @@ std::vector<const node*> texts_in(const node& item) {
     return found;
 }
 
+void gather_names(const node& item, const rect& part, std::vector<std::string>& found) {
+    if (item.bounds_on_stage().overlaps(part)) {
+        found.emplace_back(item.name());
+    }
+    for (const auto& child : item.children()) {
+        gather_names(*child, part, found);
+    }
+}
+
 }  // namespace
 
 std::filesystem::path built_content() {
@@ -137,6 +146,13 @@ const node& learner::showing(std::string_view words, const target& scope) const 
 point learner::centre(const target& what) const {
     const auto* place = std::get_if<point>(&what);
     return place ? *place : at(what).bounds_on_stage().centre();
+}
+
+std::vector<std::string> learner::lying_under(const rect& part, std::string_view stem) const {
+    std::vector<std::string> names;
+    gather_names(at("index"), part, names);
+    std::erase_if(names, [stem](const std::string& name) { return !name.starts_with(stem); });
+    return names;
 }
 
 int learner::frame(const target& what) const {

@@ -50,6 +50,9 @@ public:
     /// The innermost clip within `scope` that shows exactly these words.
     const node& showing(std::string_view words, const target& scope = "index") const;
     point centre(const target& what) const;
+    rect bounds(const target& what) const { return at(what).bounds_on_stage(); }
+    /// The names that begin with `stem` of all that reaches into a part of the stage.
+    std::vector<std::string> lying_under(const rect& part, std::string_view stem) const;
     /// In its parent.
     point position(const target& what) const { return at(what).look().position; }
     double opacity(const target& what) const { return at(what).look().opacity; }

@@ -17,6 +17,11 @@ local function markup_of(words, options)
     )
 end
 
+--- The words of a text without their colours, to be spoken.
+function without_colours(words)
+    return (words:gsub("{[#%w_]+|(.-)}", "%1"))
+end
+
 local function request_for(words, options)
     local size = options.size or 28
     if size < smallest_size then

@@ -28,6 +28,11 @@ function tile(options)
     })
 end
 
+--- The size of a tile with its outline and lip, as the `item` of a `drop_marker`.
+function tile_extent(width, height)
+    return { width + 2, (height or width) + 6 }
+end
+
 --- well { width, height = width, colour = the lesson's }: the dashed place into which things go.
 function well(options)
     check_piece("well", options, "width height colour")
@@ -47,6 +52,17 @@ function marker(options)
     return clip(merged(placement(options), {
         options.width and area { width = options.width, height = options.height },
         inert = true,
+    }))
+end
+
+--- drop_marker { name, x, y, width, height = width, item = { width, height } }, for a drawn place.
+-- Code accepts an item that merely touches the marker, so the marker is smaller than the place by
+-- the size of the `item`: the two touch just when the item's middle is over the place.
+function drop_marker(options)
+    check_piece("drop_marker", options, "width height item")
+    return marker(merged(placement(options), {
+        width = options.width - options.item[1],
+        height = (options.height or options.width) - options.item[2],
     }))
 end
 

@@ -27,6 +27,17 @@ way_on = {
     lesson = "That is the end of this lesson. Tap the little house to pick another.",
 }
 
+--- The same for an exercise that cannot tell when it is over, to be said with its task:
+-- way_on_when("you have found them all", "slide"). If answers cut the voice, it goes before the task.
+function way_on_when(done, way)
+    local going_on = {
+        step = "tap the white arrow.",
+        slide = "tap the yellow arrow.",
+        lesson = "that is the end of this lesson. Then tap the little house to pick another.",
+    }
+    return ("When %s, %s"):format(done, going_on[way])
+end
+
 next_labels = { "nxtOver", "nxtOut" }
 reload_labels = { "re_over", "re_out" }
 

@@ -43,6 +43,11 @@ function spoken_number(number)
     return capitalised(number_name(number)) .. "."
 end
 
+--- The seconds to leave for a child to say a number: as long as the voice takes, and a breath.
+function time_to_say(number)
+    return native.seconds_to_say(spoken_number(number)) + 0.45
+end
+
 --- "1 ten", "4 tens"
 function counted(count, noun)
     return ("%d %s%s"):format(count, noun, count == 1 and "" or "s")
