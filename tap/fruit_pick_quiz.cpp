@@ -73,10 +73,22 @@ public:
 private:
     /// Answers a whole click, not the press alone.
     handler fruit_MOUSE_DOWN(const question& asked, const clip& fruit, int number) const {
-        const clip played = number == asked.right_fruit ? fruit : self.child("message_mov");
+        const clip message_mov = self.child("message_mov");
+        if (number == asked.right_fruit) {
+            return [this, fruit, message_mov] { right_click(fruit, message_mov); };
+        }
         const int from =
             number == asked.later_message_fruit ? feedback_clip::wrong : feedback_clip::shown;
-        return [played, from] { played.go_and_play(from); };
+        return [message_mov, from] { message_mov.go_and_play(from); };
+    }
+
+    void right_click(const clip& fruit, const clip& message_mov) const {
+        fruit.go_and_play(feedback_clip::shown);
+        // The message speaks only while it plays.
+        if (message_mov.frame() != feedback_clip::idle) {
+            message_mov.go_and_stop(feedback_clip::idle);
+            app.stop_all_sound();
+        }
     }
 };
 

@@ -60,9 +60,7 @@ private:
             self.go_and_stop(numbered("a", step + 1));
         }
         Q_2.go_and_play(feedback_clip::shown);
-        if (step > 1) {
-            Q_1.go_and_stop(feedback_clip::idle);
-        }
+        Q_1.go_and_stop(feedback_clip::idle);
         app.stop_all_sound();
     }
 

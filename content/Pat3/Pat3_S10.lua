@@ -26,7 +26,7 @@ return joining_lines {
     closing = "Now you draw the lines, one at a time.",
     praise = tens_and_ones_praise,
     proof = blocks_face,
-    hint = "The {tens|tens} digit comes first, then the {ones|ones}. Try again.",
+    hint = "Find the {tens|tens} digit first, then the {ones|ones}. Try again.",
     panels = {
         info_panel {
             kind = "teacher",

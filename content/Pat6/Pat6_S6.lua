@@ -9,7 +9,8 @@ return fruit_pick_quiz {
     title = "Find the fruit",
     find(
         4,
-        "Start at the arrow, and count.",
+        -- The questions come round again, so this is heard after the seventh too.
+        way_on_when("you have found seven fruits", "slide") .. " Count from the green arrow.",
         { "red-apple", "grapes", "pear", "strawberry", "tangerine", symbol = "fruit_11_25" }
     ),
     find(2, "Well done!", {

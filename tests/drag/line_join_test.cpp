@@ -38,7 +38,9 @@ TEST_F(line_join, cards_that_show_the_same_number_join_and_no_others_do) {
 
             drag(start, pairs[(pair + 1) % pairs.size()].second);
             EXPECT_EQ(frame("line_mov1"), wrong_frame);
+            EXPECT_THAT(voice(), AllOf(HasSubstr("Not that one"), Not(HasSubstr("Yes"))));
             drag(start, partner);
+            EXPECT_THAT(voice(), HasSubstr("Yes"));
             EXPECT_EQ(frame("line_mov1"), pair + 2);
             EXPECT_THAT(words("line_mov1"), HasSubstr(std::to_string(numbers[pair])));
         }

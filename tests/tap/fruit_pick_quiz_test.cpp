@@ -33,10 +33,14 @@ TEST_F(fruit_quiz, only_the_fruit_that_the_words_describe_leads_on_and_the_quiz_
                 tap(*fruit);
                 EXPECT_THAT(frame("message_mov"), testing::AnyOf(2, 3));
                 wait(2s);
+                EXPECT_THAT(voice(), AllOf(HasSubstr("Not that one"), HasSubstr(words)));
             }
         }
         ASSERT_THAT(texts("Pat6_S6"), Contains(words));
-        solve_fruit_question(*this);
+        tap(fruit_asked_for(*this));
+        EXPECT_THAT(texts("message_mov"), IsEmpty()) << "the right fruit takes the hint away";
+        EXPECT_EQ(voice(), "");
+        wait_frames(30);
     }
     EXPECT_EQ(question(), 1);
 }
@@ -71,8 +75,12 @@ TEST_F(fruit_quiz, a_wrong_fruit_gives_the_same_hint_from_either_frame_and_it_fa
         EXPECT_EQ(frame("message_mov"), first_frame);
         wait(3s);
         EXPECT_EQ(words("message_mov"), "Not that one. Count from the arrow. 1st 2nd 3rd 4th 5th");
-        EXPECT_THAT(run.take_sounds(), ElementsAre("")) << "one effect, and no voice";
-        wait(5s);
+        EXPECT_THAT(run.take_sounds(), ElementsAre(HasSubstr("Not that one")));
+        while (!voice().empty()) {
+            ASSERT_THAT(texts("message_mov"), Not(IsEmpty())) << "it is shown while it is spoken";
+            wait_frames(1);
+        }
+        wait(3s);
         EXPECT_THAT(texts("message_mov"), IsEmpty());
     }
     EXPECT_EQ(run.world().time_to_next_work(), std::nullopt);
@@ -80,6 +88,7 @@ TEST_F(fruit_quiz, a_wrong_fruit_gives_the_same_hint_from_either_frame_and_it_fa
 
 TEST_F(fruit_quiz, more_taps_put_off_the_next_question_but_never_skip_one) {
     tap("fruit_4");
+    EXPECT_THAT(voice(), HasSubstr("fourth fruit")) << "with no hint to end, it stops no sound";
     wait_frames(20);
     tap(position("fruit_4"), 5);
     tap("fruit_5");

@@ -50,14 +50,23 @@ TEST_F(ordered_card_pick, a_wrong_card_brings_a_hint_and_an_answered_one_nothing
     EXPECT_EQ(frame("Q_1"), 1) << "the right card takes the hint away";
 }
 
-TEST_F(ordered_card_pick, on_the_first_step_one_wrong_card_spares_the_voice_and_the_hint_stays) {
+TEST_F(ordered_card_pick, on_the_first_step_one_wrong_card_spares_the_voice) {
     tap("Main/ans");
     EXPECT_THAT(voice(), HasSubstr("mixed up"));
     tap("Main/ans_2");
     EXPECT_EQ(voice(), "");
+}
+
+TEST_F(ordered_card_pick, the_first_right_card_takes_the_hint_away_before_it_is_spoken) {
+    tap("Main/ans_2");
+    wait(700ms);
+    run.take_sounds();
     tap(card("53"));
-    EXPECT_EQ(frame("Q_1"), 2);
-    EXPECT_EQ(frame("Q_2"), 2);
+    wait(500ms);
+    EXPECT_EQ(words("Q_1"), "");
+    EXPECT_EQ(words("Q_2"), "Yes!");
+    wait(3s);
+    EXPECT_THAT(run.take_sounds(), Not(Contains(HasSubstr("smaller number"))));
 }
 
 TEST_F(ordered_card_pick, reload_puts_every_card_back_in_play_and_leaves_the_voice) {

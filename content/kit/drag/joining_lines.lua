@@ -87,7 +87,8 @@ end
 
 local function wrong_look(hint)
     local says, cover = verdict(hint, "wrong")
-    return scene { cover, says, beat { wiggle(says.owl), sound = effects.wrong } }
+    local spoken = "Not that one. " .. without_colours(hint)
+    return scene { cover, says, beat { wiggle(says.owl), sound = voice(spoken, effects.wrong) } }
 end
 
 --- Rings each card in turn while its words are said.
@@ -151,7 +152,7 @@ end
 --     read_starts, read_targets = function(number): words that the opening says for each card,
 --     praise = function(number): the shown and the spoken words for a right line,
 --     proof = function(number): a face that a rightly joined start card then shows,
---     hint = "shown for a wrong line",
+--     hint = "shown and spoken for a wrong line",
 --     stems = { "box", "hit_box" },                of the cards' names, numbered in rising order
 -- }
 function joining_lines(options)
@@ -191,6 +192,7 @@ function joining_lines(options)
             options.read_starts and reading(starts, options.read_starts),
             options.read_targets and reading(targets, options.read_targets),
             worked_example(start_of[example[1]], target_of[example[1]], example),
+            beat { way_on_when("you have joined them all", "slide") },
             beat { options.closing },
         },
         clip {

@@ -32,13 +32,16 @@ local function answer_clip(fruit, question)
     }
 end
 
---- After a wrong tap the owl gives its hint, and the places are counted off from the arrow.
+--- After a wrong tap the owl gives its hint and asks again, and the places are counted off from the
+-- arrow. The clip outlasts its voice, since the behaviour silences it only while it plays.
 local function hint_clip(question, counted_xs)
-    local frames = 150
+    local advice = question.hint or "Count from the arrow."
+    local hint = question.hint or "Not that one. " .. advice
+    local spoken = ("Not that one. %s %s"):format(advice, without_colours(question.ask))
+    local frames = math.ceil((native.seconds_to_say(spoken) + 2) * frame_rate)
     local function fading(node, from)
         return with(node, { from = from, keys = { { frames - 12 }, { frames, opacity = 0 } } })
     end
-    local hint = question.hint or "Not that one. Count from the arrow."
     return clip {
         fading(bubble { hint, mark = "wrong", lines = 1, x = owl_x + 50, y = owl_y }, 2),
         each(counted_xs, function(x, place)
@@ -48,7 +51,7 @@ local function hint_clip(question, counted_xs)
         frames = frames,
         holds = { 1 },
         -- It is played from frame 2 or from frame 3.
-        sounds = { [3] = effects.wrong },
+        sounds = { [3] = voice(spoken, effects.wrong) },
         inert = true,
     }
 end
@@ -118,7 +121,7 @@ function fruit_pick_quiz(options)
             end)
         end),
         sounds = each(options, function(question)
-            return voice(question.say .. " " .. question.ask:gsub("{%w+|(.-)}", "%1"))
+            return voice(question.say .. " " .. without_colours(question.ask))
         end),
     }
 end
