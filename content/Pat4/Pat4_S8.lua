@@ -12,15 +12,16 @@ local tanks = {
     { parity = "odd", outward = 1, x = 850 },
 }
 local tank_y, heading_y, water_y, floor_y = 262, 173, 286, 460
+local tank_width, tank_height, tile_width, tile_height = 484, 226, 63, 56
 
 local function number_tile(words, place)
-    return tile(merged(place, { words, width = 63, height = 56, size = 32 }))
+    return tile(merged(place, { words, width = tile_width, height = tile_height, size = 32 }))
 end
 
 local function tank_area(tank, index)
     local colour = colours[tank.parity]
-    local glass = { width = 484, height = 226, radius = 20 }
-    return clip {
+    local glass = { width = tank_width, height = tank_height, radius = 20 }
+    local drawn = clip {
         large_box(merged(glass, { fill = lighter(colour, 0.93) })),
         path {
             "M-242 -62q15.125 -6 30.25 0" .. ("t30.25 0"):rep(15) .. "V93q0 20 -20 20H-222q-20 0 -20 -20z",
@@ -43,9 +44,19 @@ local function tank_area(tank, index)
         },
         box(merged(glass, { stroke = colour, thickness = 4 })),
         text { capitalised(tank.parity), size = 32, colour = colour, x = -140, y = heading_y - tank_y },
-        name = "drop_" .. index,
         x = tank.x,
         y = tank_y,
+    }
+    return {
+        drawn,
+        drop_marker {
+            name = "drop_" .. index,
+            width = tank_width,
+            height = tank_height,
+            item = tile_extent(tile_width, tile_height),
+            x = tank.x,
+            y = tank_y,
+        },
     }
 end
 
@@ -113,15 +124,15 @@ local rules = scene {
     example(tanks[1], 36),
     example(tanks[2], 43),
     beat {
-        "You have two minutes. Tap the green button to start.",
+        ("You have two minutes. %s Now tap the green button to start."):format(after_the_game),
         sentence = "Sort thirty numbers in two minutes.",
         show(time_allowed),
     },
     inert = true,
 }
 
---- Not where play again lies, so that a double tap on that does not start the clock.
-local start_place = { x = 930, y = floor_y }
+--- Clear of the tiles, and of play again, so that a double tap on that does not start the clock.
+local start_place = { x = stage.middle, y = 234 }
 
 return slide {
     title = "Sort even and odd",
@@ -150,6 +161,7 @@ return slide {
             hint = "The last digit tells you the tank.",
             praise = "You sorted all thirty numbers.",
             out_of = 300,
+            dialog = "raised",
         },
     }),
     frames = game_frame,

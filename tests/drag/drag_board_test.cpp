@@ -29,6 +29,8 @@ TEST_F(drag_board, swapped_and_wrong_digits_go_home_in_silence) {
     drag("drag5", "drop1");
     drag("drag7", "drop1");
     wait(500ms);
+    drag("drag1", centre("drop2") - point{60, 0});  // just inside the ones box
+    wait(500ms);
     for (const int item : {1, 5, 7}) {
         EXPECT_THAT(position(numbered("drag", item)), is_at(position(numbered("back", item))));
     }

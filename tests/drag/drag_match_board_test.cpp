@@ -51,6 +51,8 @@ TEST_F(drag_match_board, a_neighbouring_cell_refuses_a_number_and_any_drop_stops
     wait(500ms);
     drag(showing("80"), "drop_19");
     wait(500ms);
+    drag(showing("59"), centre("drop_5") - point{27, 0});  // just inside the cell of 60
+    wait(500ms);
     EXPECT_EQ(tiles_on("back_"), 24);
 }
 

@@ -50,6 +50,7 @@ TEST_F(number_row, a_row_takes_only_its_next_number_and_only_in_its_own_slot) {
     place("3", "b2hit1");
     place("3", "b2hit2");
     place("0", "b2hit2");
+    place("0", centre("b2hit2") - point{38, 0});  // just inside the second box
     place("0", "b3hit1");
     EXPECT_THAT(position(showing("3")), is_at(three));
     EXPECT_THAT(run.take_trace(), IsEmpty());

@@ -28,7 +28,7 @@ TEST_F(counting_game, only_exact_counts_are_right) {
     place_counters(*this, 5, 4);
     tap("submitBtn");
     wait(1s);
-    EXPECT_THAT(words("timeOver"), HasSubstr("45 is 4 tens and 5 ones"));
+    EXPECT_THAT(words("timeOver"), HasSubstr("4 tens and 5 ones"));
     EXPECT_EQ(frame("right"), 1);
 
     tap("play_again");
@@ -42,17 +42,38 @@ TEST_F(counting_game, counters_fill_the_slots_in_order_until_an_area_is_full) {
     const point home = position("drag11");
     wait(100ms);
     place_counters(*this, 11, 1);
-    const rect tens = at("drop_1").bounds_on_stage();
-    drag("drag13", point{tens.right + 8, tens.centre().y});
     wait(1s);
     EXPECT_THAT(position("drag10"), is_at(position("hit10")));
     EXPECT_THAT(position("drag11"), is_at(home));
     EXPECT_THAT(position("drag12"), is_at(position("hit11")));
-    EXPECT_THAT(position("drag13"), is_at(position("hit12"))) << "it touched both areas";
 
     drag("drag1", "drop_2");
     wait(1s);
     EXPECT_THAT(position("drag1"), is_at(position("hit1"))) << "a placed counter is locked";
+}
+
+TEST_F(counting_game, a_counter_goes_to_the_mat_that_its_middle_is_over) {
+    struct drop {
+        const char* counter;
+        point middle;
+        point rest;
+    };
+    // Tens reach from x 361 to 719 and Ones from 735 to 1093; both end at y 354, above the tray.
+    for (const auto& [counter, middle, rest] : {
+             drop{"drag1", {737, 248}, position("hit11")},
+             drop{"drag2", {717, 248}, position("hit1")},
+             drop{"drag3", {552, 352}, position("hit2")},
+             drop{"drag4", {622, 370}, position("drag4")},
+             drop{"drag8", {902, 370}, position("drag8")},
+         }) {
+        drag(counter, middle);
+        wait(1s);
+        EXPECT_THAT(position(counter), is_at(rest)) << counter;
+    }
+}
+
+TEST_F(counting_game, play_again_lies_over_no_counter) {
+    EXPECT_THAT(lying_under(bounds("play_again"), "drag"), IsEmpty());
 }
 
 TEST_F(counting_game, the_clock_ends_the_board_with_its_verdict_but_without_a_cheer) {

@@ -52,10 +52,10 @@ TEST_F(gold_fish, swim_on_by_their_keyframes_without_a_leap_and_stay_in_their_ta
     std::map<std::string, point> before;
     for (int count = 0; count < 700; ++count, wait_frames(1)) {
         for (const auto& [fish, tank] :
-             {std::pair{"first_fish", "drop_1"}, std::pair{"second_fish", "drop_2"}}) {
+             {std::pair{"first_fish", "Even"}, std::pair{"second_fish", "Odd"}}) {
             const point middle = at(fish).children().front()->to_stage()(point{});
             const point step = middle - before.try_emplace(fish, middle).first->second;
-            EXPECT_TRUE(at(tank).bounds_on_stage().grown(-40).contains(middle)) << count;
+            EXPECT_TRUE(bounds(showing(tank)).grown(-40).contains(middle)) << count;
             EXPECT_LT(std::hypot(step.x, step.y), 35) << fish << " on " << frame("Gold_fish");
             before[fish] = middle;
         }

@@ -58,6 +58,16 @@ TEST_F(number_hunt, every_play_starts_afresh_and_lasts_a_minute) {
     }
 }
 
+TEST_F(number_hunt, neither_start_nor_play_again_lies_over_an_egg) {
+    for (const int slide : {6, 7}) {
+        open_slide(4, slide);
+        const rect start = bounds("Start_btn");
+        tap("Start_btn");
+        EXPECT_THAT(lying_under(start, "num_"), IsEmpty());
+        EXPECT_THAT(lying_under(bounds("play_again"), "num_"), IsEmpty());
+    }
+}
+
 TEST_F(number_hunt, a_number_casts_a_shadow_while_the_pointer_is_over_it) {
     start_even_hunt();
     hover("num_7");

@@ -20,8 +20,8 @@ TEST_F(parity_sort, thirty_sorted_tiles_win_every_time_it_is_played) {
         EXPECT_THAT(words("timeOver"), HasSubstr("Well done"));
         EXPECT_EQ(words("finalScore"), "300");
         for (int number = 21; number <= 50; ++number) {
-            const rect tile = at(numbered("num_", number)).bounds_on_stage();
-            EXPECT_TRUE(at(number % 2 == 0 ? "drop_1" : "drop_2").bounds_on_stage().contains(tile));
+            const rect tank = bounds(showing(number % 2 == 0 ? "Even" : "Odd"));
+            EXPECT_TRUE(tank.contains(bounds(numbered("num_", number))));
         }
 
         tap(centre("play_again"), 2);
@@ -49,6 +49,28 @@ TEST_F(parity_sort, a_tile_locks_in_its_tank_and_goes_home_from_anywhere_else) {
                 0.01);
     for (const int number : {21, 22, 24}) {
         EXPECT_THAT(position(numbered("num_", number)), is_at(position(numbered("back_", number))));
+    }
+}
+
+TEST_F(parity_sort, a_tile_counts_only_once_its_middle_is_over_a_tank) {
+    start();
+    const double tank_bottom = bounds(showing("Even")).bottom;
+    drag("num_22", point{centre("num_22").x, tank_bottom - 5});
+    for (const int number : {39, 40}) {
+        const std::string tile = numbered("num_", number);
+        drag(tile, point{centre(tile).x, tank_bottom + 5});
+        wait(1s);
+        EXPECT_THAT(position(tile), is_at(position(numbered("back_", number))));
+        EXPECT_EQ(words("my_score"), "10") << number;
+    }
+}
+
+TEST_F(parity_sort, neither_start_nor_play_again_lies_over_a_tile_or_its_slot) {
+    const rect start_button = bounds("Start_btn");
+    start();
+    for (const rect& button : {start_button, bounds("play_again")}) {
+        EXPECT_THAT(lying_under(button, "num_"), IsEmpty());
+        EXPECT_THAT(lying_under(button, "hit_"), IsEmpty());
     }
 }
 

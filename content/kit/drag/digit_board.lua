@@ -16,10 +16,11 @@ end
 --- Each box, with its title, and the marker at which its digit rests.
 local function answer_boxes()
     return each(places, function(place, index)
-        local colour = colours[place.colour]
+        local colour, shape = colours[place.colour], { width = box_side, x = place.x, y = box_y }
         return {
             text { place.title, colour = colour, x = place.x, y = box_y - box_side / 2 - 24 },
-            clip { well { width = box_side, colour = colour }, name = "drop" .. index, x = place.x, y = box_y },
+            well(merged(shape, { colour = colour })),
+            drop_marker(merged(shape, { name = "drop" .. index, item = tile_extent(tile_side) })),
             marker { name = "hit" .. index, x = place.x, y = box_y - 2 },
         }
     end)

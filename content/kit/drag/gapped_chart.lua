@@ -72,8 +72,15 @@ function gapped_chart(options)
             tile_hollow(merged(home, { width = tile_side, fill = darker(colours.tray, 0.06) })),
         }
         places[index] = {
-            -- Smaller than its cell, so that a tile must lie mostly on the right one.
-            clip { disc { radius = 11, fill = lighter(colours.lesson, 0.6) }, name = "drop_" .. index, x = x, y = y },
+            disc { radius = 11, fill = lighter(colours.lesson, 0.6), x = x, y = y },
+            drop_marker {
+                name = "drop_" .. index,
+                width = cell_width,
+                height = cell_height,
+                item = tile_extent(tile_side),
+                x = x,
+                y = y,
+            },
             marker(merged(rest, { name = "hit_" .. index })),
             marker(merged(home, { name = "back_" .. index })),
         }
@@ -95,7 +102,9 @@ function gapped_chart(options)
             box { width = 404, height = tray_height, radius = 20, fill = colours.tray, x = tray_x, y = middle_y },
             chart,
             hollows,
-            beat { "Oh no! Some numbers are jumping out of the chart.", pause = 1.2 },
+            beat { "Oh no! Some numbers are jumping out of the chart." },
+            -- Before the task, since any drop silences the voice.
+            beat { way_on_when("they are all back", "slide") },
             beat { "Drag each one back to its place. Its neighbours will help you." },
             tracing(chart, range(options.first + 10, options.first + 19), "Along a row, each number is one more."),
             tracing(chart, range(options.first + 4, options.last, 10), "Down a column, each number is ten more."),

@@ -70,7 +70,13 @@ local function laid_out(row, index, order, y)
             end),
         },
         markers = each(range(1, 5), function(slot)
-            return marker { name = ("b%dhit%d"):format(index + 1, slot), width = 56, x = slot_x(slot), y = y - 2 }
+            return drop_marker {
+                name = ("b%dhit%d"):format(index + 1, slot),
+                width = slot_side,
+                item = tile_extent(tile_side),
+                x = slot_x(slot),
+                y = y - 2,
+            }
         end),
     }
 end
@@ -82,7 +88,7 @@ local function all_of(rows, part)
 end
 
 --- ordering_rows { title, order = "upward" | "downward", rows = { row, row, row }, tip = "spoken line",
---                 note = { "shown under the last tray", say = "spoken line" }, onward = way_on.slide }
+--                 note = { "shown under the last row", say = "spoken line" }, onward = way_on.slide }
 -- A row lists its tiles as they lie in the tray, each as { number or "sum", "name" }.
 function ordering_rows(options)
     check_keys("ordering_rows", options, "title order rows tip note onward")
@@ -97,7 +103,8 @@ function ordering_rows(options)
     local heading_y = 164
     local first = text { order.first, size = 24, align = "left", x = slot_x(1) - slot_side / 2, y = heading_y }
     local last = text { order.last, size = 24, align = "right", x = slot_x(5) + slot_side / 2, y = heading_y }
-    local note = options.note and text { options.note[1], size = 24, colour = row_colours[3], x = tray_x, y = 513 }
+    local note = options.note
+        and text { options.note[1], size = 24, colour = row_colours[3], x = stage.middle, y = 513 }
     local hand = carrying_hand { x = arrow_x, y = row_y(1) + 20 }
     local onward = with(hand, {})
     local from_to = ("from %s to %s"):format(order.first, order.last)

@@ -7,6 +7,8 @@ local sides = {
     { title = "Ones", colour = "ones_on_wash", x = 914 },
 }
 local mat_y, tray_x, tray_y = 255, 727, 440
+local mat_size, counter_radius = { width = 358, height = 198 }, 29
+local counter_extent = { 2 * counter_radius + 2, 2 * counter_radius + 2 }
 local question = { x = 188, y = 255, width = 300, height = 198 }
 
 local function counter(place, radius)
@@ -30,7 +32,7 @@ local function mat_side(side)
     local colour, heading_y = colours[side.colour], mat_y - 70
     local worth = side.colour == "tens" and rod { size = 13, rotation = 90, x = 92 } or cube { size = 13, x = 34 }
     return {
-        box { width = 358, height = 198, radius = 20, fill = lighter(colour, 0.88), x = side.x, y = mat_y },
+        box(merged(mat_size, { radius = 20, fill = lighter(colour, 0.88), x = side.x, y = mat_y })),
         group {
             text { side.title, size = 30, colour = colour, x = -122 },
             counter({ x = -24 }, 14),
@@ -59,7 +61,7 @@ end
 local function asking(written, sentence, lines, span)
     local guide = owl { size = 136, x = question.x, y = tray_y }
     local hands = each(slice(lines, 2), function(_, index)
-        return piece(tray_place(5 * index - 2), { counter({ opacity = 0.7 }, 29), pointing_hand {} })
+        return piece(tray_place(5 * index - 2), { counter({ opacity = 0.7 }, counter_radius), pointing_hand {} })
     end)
     return scene(merged(span, {
         sentence = sentence,
@@ -81,10 +83,10 @@ local function asking(written, sentence, lines, span)
 end
 
 --- Covers the question with its answer, which is seen through the result panel's veil.
-local function success(name, number)
+local function success(name, number, onward)
     local answer = group {
         blocks { number, size = 13, y = -22 },
-        text { ("%d + %d = %d"):format(number - number % 10, number % 10, number), size = 32, y = 72 },
+        text { ("%d and %d make %d"):format(number - number % 10, number % 10, number), size = 28, y = 72 },
     }
     local tick = mark { "right", size = 52, x = question.width / 2 - 14, y = 14 - question.height / 2 }
     return feedback_clip {
@@ -106,12 +108,13 @@ local function success(name, number)
             star_burst { radius = 160 },
             beat { show(tick), sound = effects.cheer },
             beat { ("Well done! %s make %s."):format(tens_and_ones(number), number_name(number)) },
+            beat { onward },
         },
     }
 end
 
 --- Everything that code uses, which each board places for itself.
-local function board(number, asked, success_name, reload_name, from, to)
+local function board(number, asked, success_look, reload_name, from, to)
     local beneath = {
         game_clock("1:00"),
         corner_reload { name = reload_name },
@@ -125,22 +128,24 @@ local function board(number, asked, success_name, reload_name, from, to)
         },
         each(sides, function(side, area_number)
             return {
-                marker { name = "drop_" .. area_number, width = 358, height = 198, x = side.x, y = mat_y },
+                drop_marker(
+                    merged(mat_size, { name = "drop_" .. area_number, item = counter_extent, x = side.x, y = mat_y })
+                ),
                 each(range(1, 10), function(index)
                     return marker(merged(slot_place(side, index), { name = "hit" .. 10 * (area_number - 1) + index }))
                 end),
             }
         end),
         each(range(1, 20), function(index)
-            return clip(merged(tray_place(index), { counter({}, 29), name = "drag" .. index }))
+            return clip(merged(tray_place(index), { counter({}, counter_radius), name = "drag" .. index }))
         end),
     }
     local above = {
-        success(success_name, number),
+        success_look,
         result_panel {
             heading = "Not yet",
             mark = "wrong",
-            hint = ("%d is %s."):format(number, coloured_tens_and_ones(number)),
+            hint = ("You need %s."):format(coloured_tens_and_ones(number)),
             praise = ("%s make %d."):format(coloured_tens_and_ones(number), number),
             free = reload_gap,
             dialog = "banner",
@@ -154,15 +159,16 @@ local function lead_in()
     return each(range(1, 20), function(index)
         local place, first = tray_place(index), (index - 1) % 10 + 1
         local keys = { { first, y = place.y - 16 }, { first + 4, y = place.y } }
-        return counter(merged(place, { from = first, to = first_board - 1, keys = keys }), 29)
+        return counter(merged(place, { from = first, to = first_board - 1, keys = keys }), counter_radius)
     end)
 end
 
---- counting_game { 45, opening = "spoken words", tens = "spoken words", ones = "spoken words" }
+--- counting_game { 45, opening = "spoken words", tens = "spoken words", ones = "spoken words",
+--                 onward = way_on.step }
 -- The first board asks in digits, with the three lines given; the second asks in words.
 function counting_game(options)
-    check_keys("counting_game", options, "opening tens ones")
-    local number, name = options[1], number_name(options[1])
+    check_keys("counting_game", options, "opening tens ones onward")
+    local number, name, onward = options[1], number_name(options[1]), options.onward or way_on.step
     local place = { x = question.x, y = question.y }
     local in_digits = asking(
         numeral(merged(place, { number, size = 150 })),
@@ -184,8 +190,8 @@ function counting_game(options)
             -- Play again takes off the child at this depth, so it is one that shows nothing.
             clip { from = second_board },
             lead_in(),
-            board(number, in_digits, "right", "reloadBtn", first_board, first_board),
-            board(number, in_words, "sright", "reloadBtn1", second_board, last_frame),
+            board(number, in_digits, success("right", number, onward), "reloadBtn", first_board, first_board),
+            board(number, in_words, success("sright", number, onward), "reloadBtn1", second_board, last_frame),
             name = "all2",
             symbol = "all2_1",
             frames = last_frame,

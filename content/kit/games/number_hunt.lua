@@ -26,13 +26,12 @@ local function hatched(number, animal, place)
     return found, { show(tick), show(young, { delay = 0.1 }), wiggle(young) }
 end
 
---- In rows of seven, six and seven, clear of the cross of an open panel.
-local function place_of(index)
-    local row, column, count = 2, index - 7, 6
-    if index <= 7 or index > 13 then
-        row, column, count = index <= 7 and 1 or 3, index <= 7 and index or index - 13, 7
+--- In rows of nine, seven and four, clear of start, play again and the cross of an open panel.
+local places = {}
+for row, columns in ipairs { range(-4, 4), range(-3, 3), { -3, -2, 2, 3 } } do
+    for _, column in ipairs(columns) do
+        places[#places + 1] = { x = stage.middle + 118 * column, y = 344 + spread(row, 3, 116) }
     end
-    return { x = stage.middle + spread(column, count, 134), y = 344 + spread(row, 3, 116) }
 end
 
 --- Code takes the clips with even names for the right ones.
@@ -44,7 +43,7 @@ local function eggs(options)
         next_name[right] = name + 2
         local found, hatching = hatched(number, options.animal, {})
         local said = ("%s is %s."):format(capitalised(number_name(number)), options.find)
-        return clip(merged(place_of(index), {
+        return clip(merged(places[index], {
             egg(number, { name = "numMC_" .. name }),
             right and scene {
                 found,
@@ -87,21 +86,21 @@ local function rules(options)
         beat { ("Let us hunt for %s numbers!"):format(options.find), wiggle(guide) },
         beat { rule, pulse(endings, { on = "in ", delay = 0.1, stagger = 0.45 }) },
         beat {
-            parity_reason(right) .. " Tap it!",
+            parity_reason(right) .. " So I tap it!",
             pulse(endings[right % 10 // 2 + 1], { on = "ends" }),
             show(right_name, { on = "It is" }),
             show(hand, { how = "fade", on = "It is" }),
-            move(hand, { x = 416, y = 380, on = "Tap" }),
+            move(hand, { x = 416, y = 380, on = "So" }),
             pause = 0,
         },
         beat { show(found, { how = "fade", time = 0.1 }), hatching, hide(hand), sound = effects.right },
         beat {
-            parity_reason(wrong) .. " Leave it.",
+            parity_reason(wrong) .. " So I leave it.",
             show(wrong_name, { on = "It is" }),
-            wiggle(wrong_egg, { on = "Leave" }),
+            wiggle(wrong_egg, { on = "leave" }),
         },
         beat {
-            "You have one minute. Tap the green button to start.",
+            ("You have one minute. %s Now tap the green button to start."):format(after_the_game),
             sentence = ("Find ten %s numbers in one minute."):format(options.find),
         },
         to = 1,

@@ -38,7 +38,7 @@ local function feedback(name, asked)
     local sounds = { [2] = effects.right }
     local wrong_looks = each(wrong_numbers(asked), function(tapped, index)
         sounds[index + 2] = effects.wrong
-        return look(index + 2, ("%d is %s, not %s."):format(tapped, number_name(tapped), number_name(asked)), "wrong")
+        return look(index + 2, ("Not that one. %d is %s."):format(tapped, number_name(tapped)), "wrong")
     end)
     return clip {
         look(1, ("Which number is %s?"):format(number_name(asked))),

@@ -1,5 +1,7 @@
 -- What the timed games share: clock, score, the start and submit buttons, and the result panel.
 
+require "shell.buttons"
+
 --- A picture and a field on a pill. Code looks for the field beside the pill, not inside it.
 local function gauge(picture_name, field, x, y)
     return {
@@ -19,6 +21,9 @@ function on_frames(from, to, nodes)
         return with(node, { from = from, to = to })
     end)
 end
+
+--- A result panel is silent, so a game names the button that goes on while it is still talking.
+after_the_game = way_on_when("the game is over", "slide")
 
 --- game_clock("1:00"), in the card's top left corner.
 function game_clock(start)
@@ -73,34 +78,45 @@ end
 --- Where a result panel leaves the exercise's own reload free.
 reload_gap = { x = 1068, y = 118, lit = true }
 
---- A dialog's size and height on the stage, and where its parts lie from its middle.
+--- A dialog's size and height on the stage, and where its parts lie from its middle. A game takes
+-- the one whose button lies clear of its answers, or a last touch at 0:00 would wipe the result.
 local dialogs = {
     upright = {
         y = 330,
         sheet = { width = 520, height = 364 },
         picture = { x = -156, y = -108 },
         heading = { x = 64, y = -108 },
+        score = { y = -14 },
         button = { y = 128 },
+    },
+    -- Above a tray along the foot of the card.
+    raised = {
+        y = 236,
+        sheet = { width = 600, height = 296 },
+        picture = { x = -220, y = -66 },
+        heading = { x = 0, y = -106 },
+        score = { y = -40 },
+        line = { y = 22 },
+        button = { y = 90 },
     },
     -- Low enough to leave the learner's work in view above it.
     banner = {
         y = 438,
         sheet = { width = 1054, height = 148 },
-        picture = { x = -410 },
-        heading = { x = -40, y = -30 },
-        line = { x = -40, y = 32 },
-        button = { x = 372 },
+        picture = { x = 430 },
+        heading = { x = 70, y = -30 },
+        line = { x = 70, y = 32 },
+        button = { x = -377 },
     },
 }
 
 --- result_panel { hint = "words", praise = "words", out_of = 100, free = { x, y, lit },
---                 dialog = "upright" or "banner", heading = "Good try!", mark = "wrong" }
+--                 dialog = "upright", "raised" or "banner", heading = "Good try!", mark = "wrong" }
 -- Frame 1 has the heading and the hint; frame 2 cheers. With `out_of` both show the final score.
 -- Nothing in it moves or sounds, since its frame is set while it is hidden.
 function result_panel(options)
     check_keys("result_panel", options, "hint praise out_of free dialog heading mark")
     local dialog = dialogs[options.dialog or "upright"]
-    local score_y = -14
     local line_place = dialog.line or { y = options.out_of and 54 or 16 }
 
     local function look(frame, picture_name, mark_kind, heading, line)
@@ -117,7 +133,7 @@ function result_panel(options)
                 box { width = 300, height = 64, radius = 32, fill = colours.tray },
                 picture { "star", size = 44, x = -112 },
                 text { "of " .. options.out_of, size = 30, plain = true, align = "left", x = 24, y = 4 },
-                y = score_y,
+                y = dialog.score.y,
             },
             x = stage.middle,
             y = dialog.y,
@@ -129,7 +145,7 @@ function result_panel(options)
                 size = 46,
                 width = 100,
                 x = stage.middle - 32,
-                y = dialog.y + score_y,
+                y = dialog.y + dialog.score.y,
             }
         return on_frames(frame, frame, { face, final_score })
     end
