@@ -29,7 +29,7 @@ local flowers = {
 }
 
 local function greeting(words, span)
-    local guide = owl { size = 108, x = 96, y = 78 }
+    local guide = owl { size = 108, x = 186, y = 78 }
     return scene(merged(span, { guide, beat { words, wiggle(guide, { by = 8 }) } }))
 end
 
@@ -76,8 +76,8 @@ return clip {
     group {
         landscape,
         flowers,
-        text { "Tamsel", size = 56, align = "left", x = 162, y = 58 },
-        text { "Pick a lesson", size = 28, plain = true, align = "left", x = 164, y = 108 },
+        text { "Tamsel", size = 56, align = "left", x = 252, y = 58 },
+        text { "Pick a lesson", size = 28, plain = true, align = "left", x = 254, y = 108 },
         to = lesson_frames[1] - 1,
     },
     greeting("Hello! Let us play with numbers. Tap a picture to pick a lesson.", { to = menu_frame - 1 }),
@@ -88,8 +88,9 @@ return clip {
         name = "exit_Btn",
         labels = { "cbOver", "cbOut" },
         colour = colours.wrong,
-        x = 1078,
-        y = bar.y,
+        -- No lesson has a control here, for a finger to be left on as the launcher comes back.
+        x = 52,
+        y = 38,
         keys = hidden_in_lessons,
     },
     each(lessons, lesson_state),

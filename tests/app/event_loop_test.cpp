@@ -54,7 +54,7 @@ protected:
                                     165};  // near its top edge, which a wrong margin would miss
     static constexpr point home{54, 590};
     static constexpr point mute{1078, 36};
-    static constexpr point exit{1078, 590};
+    static constexpr point exit{52, 38};
 
     std::unique_ptr<event_loop> app;
 };

@@ -31,7 +31,7 @@ outlasts_a_trace() {
     click 1420 800 # lesson 7
     click 170 560  # a start item, whose press is traced
     click 92 1002
-    click 1830 1002
+    click 88 64
     ends_well "a trace $1 changes nothing"
 }
 
@@ -81,7 +81,7 @@ eventually "the picture follows the display's size" shows 2 150 $margin
 shows 2 154 $lesson_5 || fail "the stage is centred"
 click 61 820
 eventually "home is where it is drawn" shows 2 154 $sky
-click 1221 820
+click 59 195
 ends_well "exit quits"
 
 start_app "$tamsel"

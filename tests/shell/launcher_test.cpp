@@ -52,6 +52,18 @@ TEST_F(launcher, mute_outlasts_a_lesson_and_one_tap_undoes_it) {
     EXPECT_EQ(frame("sb_icon"), 1);
 }
 
+TEST_F(launcher, a_second_finger_lifting_from_a_lesson_button_after_home_does_not_quit) {
+    open_slide(1, 1);
+    const point arrow = centre("nxt_Btn");
+    press("home_Btn_2");
+    press(arrow, 1);
+    lift("home_Btn_2");
+    lift(arrow, 1);
+    EXPECT_THAT(units(), ElementsAre("index"));
+    EXPECT_FALSE(run.world().quit_requested());
+    EXPECT_FALSE(bounds("exit_Btn").overlaps(bounds("sb").grown(200))) << "it is far from mute";
+}
+
 TEST_F(launcher, exit_quits_from_the_menu_only) {
     const point exit = centre("exit_Btn");
     open_lesson(1);
