@@ -8,7 +8,7 @@ return number_pick {
         figure = blocks { 64, size = 9.5 },
         right = {
             "Yes! {tens|6 tens} and {ones|4 ones} make 64.",
-            say = "Yes! Six tens and four ones make sixty-four. Tap the white arrow to go on.",
+            say = "Yes! Six tens and four ones make sixty-four.",
         },
         wrong = {
             "Look for {tens|6 tens}, then {ones|4 ones}.",
@@ -47,7 +47,7 @@ return number_pick {
         run = { 66, 67, 68 },
         right = { "Yes! 67 is between 66 and 68.", say = "Yes! Sixty-six, sixty-seven, sixty-eight." },
         wrong = {
-            "It comes after 66 and before 68.",
+            "Start at 66, and count on.",
             say = "Not that one. Start at sixty-six, and count on one more.",
         },
     },
@@ -62,7 +62,7 @@ return number_pick {
             say = "Yes! Three numbers have nine tens. Of those, ninety-seven has the most ones.",
         },
         wrong = {
-            "Most {tens|tens} first, then most {ones|ones}.",
+            "Find the most {tens|tens},\nthen the most {ones|ones}.",
             say = "Not that one. Find the numbers with the most tens. Which of them has the most ones?",
         },
     },

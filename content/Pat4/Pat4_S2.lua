@@ -65,13 +65,16 @@ local function loops_round(spots, count)
     end)
 end
 
---- It covers the group's caption.
+--- The tick or cross judges the choice, so it is on the card's corner. What covers the group's
+-- caption is true either way.
 local function verdict(count)
-    local look = count % 2 == 0 and "right" or "wrong"
+    local parity = parity_of(count)
+    local look = parity == "even" and "right" or "wrong"
     return {
-        box { width = width - 24, height = 44, radius = 22, fill = colours[look], y = caption_y },
-        mark { look, size = 34, x = -92, y = caption_y },
-        text { ("%d is %s"):format(count, parity_of(count)), colour = colours.white, x = 12, y = caption_y },
+        box { width = width, height = height + 4, stroke = colours[look], thickness = 5, y = 2 },
+        mark { look, size = 40, x = width / 2 - 14, y = 10 - height / 2 },
+        box { width = width - 24, height = 44, radius = 22, fill = colours[parity], y = caption_y },
+        text { ("%d is %s"):format(count, parity), colour = colours.white, y = caption_y },
     }
 end
 
@@ -101,11 +104,12 @@ local function marked_group(shown, place)
 end
 
 --- A reminder of what the word means, which the owl's answer covers for as long as it speaks.
+-- An answer stays when another group is tapped, so its words must not judge the tap.
 local function reminder(options)
     local function patch()
         return box { width = 520, height = 80, fill = colours.tray }
     end
-    local answer = group { patch(), owl_says { options.answer, mark = options.look, owl_size = 68, size = 26 } }
+    local answer = group { patch(), owl_says { options.answer, owl_size = 68, size = 26 } }
     return {
         group {
             patch(),
@@ -139,7 +143,7 @@ return slide {
         meaning = "none left over",
         name = "Right_MC",
         look = "right",
-        answer = "Yes! All have a partner.",
+        answer = "{even|Even}: all have a partner.",
         say = "Yes! Every one has a partner. That group is even.",
         x = 299,
     },
@@ -148,7 +152,7 @@ return slide {
         meaning = "one left over",
         name = "Wrong_MC",
         look = "wrong",
-        answer = "Look, one is left over.",
+        answer = "{odd|Odd}: one is left over.",
         say = "Look, one is left over. That group is odd. Find a group where every one has a partner.",
         x = 831,
     },
@@ -166,7 +170,8 @@ return slide {
     sounds = {
         voice(
             "Six ducks, five balls, seven stars, and eight apples. "
-                .. "Which groups make pairs, with none left over? Tap the two even groups."
+                .. way_on_when("you have found two even groups", "slide")
+                .. " Which groups make pairs, with none left over? Tap the two even groups."
         ),
     },
 }

@@ -59,13 +59,13 @@ TEST_F(jor_bijor, a_press_shows_what_its_own_group_is) {
 TEST_F(jor_bijor, marks_stay_and_a_marked_group_answers_again) {
     solve_jor_bijor(*this);
     tap("bijor");
-    EXPECT_THAT(words("Right_MC"), HasSubstr("Yes")) << "the other answer runs on";
+    EXPECT_THAT(words("Right_MC"), HasSubstr("partner")) << "the other answer runs on";
     wait(20s);
     EXPECT_THAT(marks_seen(), ElementsAre("rightans", "right1", "rightans1", "right2", "wrong1"));
     EXPECT_EQ(words("Right_MC") + words("Wrong_MC"), "");
 
     tap("jor2");
-    EXPECT_THAT(words("Right_MC"), HasSubstr("Yes"));
+    EXPECT_THAT(words("Right_MC"), HasSubstr("partner"));
     EXPECT_THAT(voice(), HasSubstr("group is even"));
     EXPECT_EQ(opacity("rightans"), 1);
 }

@@ -25,9 +25,14 @@ local function answer_card(answer, rival, look, width)
         compared_blocks { number, beside = rival, size = only_ones and 25 or 18, y = only_ones and -100 or -66 }
     local written = numeral { number, size = 120, y = 100 }
     local verdict = mark { look, size = 56, x = width / 2 - 40, y = 40 - card_height / 2 }
+    -- The reason is true on a wrong card too, so it does not take the colour of the cross.
+    local paper, ink = colours.tray, colours.ink
+    if look == "right" then
+        paper, ink = colours.right, colours.white
+    end
     local reason = group {
-        box { width = width, height = reason_height, radius = 22, fill = colours[look] },
-        text { answer.why, size = 24, colour = colours.white, width = width - 20, lines = 2 },
+        box { width = width - 5, height = reason_height - 5, radius = 21, fill = paper },
+        text { answer.why, size = 24, colour = ink, width = width - 20, lines = 2 },
         y = (card_height - reason_height) / 2,
     }
     return {
