@@ -39,7 +39,7 @@ local function making_a_ten()
             return cube { size = size, x = 235 + index // 5 * 50, y = y - spread(index % 5 + 1, 5, 50) }
         end)
     end
-    local staying, joining = ten_cubes(), ten_cubes()
+    local joining, as_before = ten_cubes(), ten_cubes()
     local ten = rod { size = size, x = rod_x, y = y }
     local arrow = line { { 355, y }, { 495, y }, head = true, thickness = 6 }
     local ones_caption = text { "10 ones", size = 38, colour = colours.ones, x = 260, y = 482 }
@@ -50,26 +50,28 @@ local function making_a_ten()
         label = "S1",
         frames = 10,
         sentence = "{ones|9 ones} and {ones|1 more}.",
-        { staying, arrow, joining, ten, ones_caption, ten_caption, written, named },
+        { as_before, arrow, joining, ten, ones_caption, ten_caption, written, named },
         beat {
             "Here are nine ones. Here comes one more.",
-            show({ staying[10], joining[10] }, { from = { 700, 180 }, on = "Here comes", time = 1 }),
+            show(joining[10], { from = { 700, 180 }, on = "Here comes", time = 1 }),
         },
         beat { "Now there are ten ones.", sentence = "Now there are {ones|10 ones}.", show(ones_caption) },
-        beat { show(arrow, { how = "fade" }), pause = 0 },
+        beat { hide(ones_caption), pause = 0 },
         ten_joining {
             joining,
             ten,
             x = rod_x,
             y = y,
             size = size,
+            sentence = "{ones|10 ones} join into {tens|1 rod}.",
             gather = "Watch them join together.",
             joined = "They make one long rod.",
         },
         beat {
             "Ten ones make one ten.",
             sentence = "{ones|10 ones} make {tens|1 ten}.",
-            pulse(ones_caption),
+            show({ as_before, ones_caption }, { how = "fade" }),
+            show(arrow, { how = "fade", on = "make" }),
             show(ten_caption, { on = "one ten" }),
         },
         beat { "We write it with a one and a zero.", show(written, { on = "a one" }), show(named, { on = "zero" }) },
@@ -105,6 +107,7 @@ local function regrouping(options)
             size = size,
             gather = options.gather,
             joined = options.joined,
+            sentence = options.joining,
         },
         beat { options.left_over, pulse(laid_out.cubes, { by = 1.5, stagger = 0.3 }) },
         writing_down(number, laid_out),
@@ -243,6 +246,7 @@ return step_slide {
             frames = 20,
             sentence = "Can we make a {tens|ten}?",
             opening = "Here are lots of cubes. Can we make a ten?",
+            joining = "{ones|10 ones} make {tens|1 ten}.",
             gather = "Take ten ones, and join them.",
             joined = "The rod goes with the tens.",
             left_over = "Three ones are left over.",
@@ -253,6 +257,7 @@ return step_slide {
             frames = 30,
             sentence = "{tens|1 ten} and {ones|10 more ones}.",
             opening = "Here is one ten, and ten more ones.",
+            joining = "{ones|10 ones} make {tens|another ten}.",
             gather = "Ten ones can always join.",
             joined = "They make another ten.",
             left_over = "Nothing is left over.",

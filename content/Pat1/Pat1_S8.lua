@@ -15,7 +15,7 @@ local function ten_cubes()
         return cube { size = 18, x = -100 + index // 5 * 30, y = -36 - spread(index % 5 + 1, 5, 30) }
     end)
 end
-local joining, ten = ten_cubes(), rod { size = 18, x = 84, y = -36 }
+local joining, as_before, ten = ten_cubes(), ten_cubes(), rod { size = 18, x = 84, y = -36 }
 
 local written = place_boxes { 34, size = 84, y = -18 }
 local rods, cubes = blocks { 30, size = 14, x = -118, y = -26 }, blocks { 4, size = 14, x = 118, y = -40 }
@@ -38,7 +38,7 @@ local cards = {
     reminder(
         1,
         "{ones|10 ones} make {tens|1 ten}.",
-        { ten_cubes(), icon { "forward", size = 44, y = -36 }, joining, ten }
+        { as_before, icon { "forward", size = 44, y = -36 }, joining, ten }
     ),
     reminder(2, "{tens|Tens} on the left,\n{ones|ones} on the right.", { rods, cubes, written }),
     reminder(3, "Its place tells what\na digit is worth.", { rings, worths }),
@@ -60,6 +60,7 @@ return slide {
             gather = "Ten ones join.",
             joined = "They make one ten.",
         },
+        beat { show(as_before, { how = "fade" }) },
         beat {
             "The left digit counts the tens. The right digit counts the ones.",
             pulse(written.tens),

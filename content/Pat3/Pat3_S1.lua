@@ -79,14 +79,13 @@ local function fifty()
             "Five tens are fifty.",
             sentence = "{tens|5 tens} are 50.",
             show(shown.tens),
-            hide(unknown, { time = 0 }),
-            show(shown.readout.tens),
+            hide(unknown, { time = 0.1, on = "fifty" }),
+            show(shown.readout, { how = "rise", on = "fifty" }),
         },
         beat {
             "There are no ones, so we write a zero.",
             show(shown.ones),
-            show(shown.readout.ones, { on = "zero" }),
-            show(shown.readout.words, { how = "rise", on = "zero", delay = 0.4 }),
+            pulse(shown.readout.ones, { on = "zero" }),
         },
     }
 end
@@ -100,17 +99,27 @@ local function one_more()
         shown,
         rods,
         cubes,
+        unknown,
         beat {
             "We have fifty. Here comes one more.",
             show(cubes, { from = cube_source, time = 1.2, on = "Here" }),
+            shown.ones.turn_to(51, "one more"),
+            hide(shown.readout, { on = "one more" }),
+            show(unknown, { on = "one more", delay = 0.25 }),
         },
         beat {
             "Now we have five tens, and a single one.",
             move(rods, { hop = 14, time = 0.5, stagger = 0.08, on = "five" }),
             pulse(cubes, { by = 1.6, on = "and" }),
-            shown.ones.turn_to(51, "and"),
+            pulse(shown.ones, { on = "and" }),
+            shown.readout.turn_to(51),
         },
-        beat { "Fifty and one make fifty-one.", sentence = "One more than 50 is 51.", shown.readout.turn_to(51, "make") },
+        beat {
+            "Fifty and one make fifty-one.",
+            sentence = "One more than 50 is 51.",
+            hide(unknown, { time = 0.1, on = "make" }),
+            show(shown.readout, { how = "rise", on = "make" }),
+        },
         beat { "Fifty-one comes after fifty.", pulse(shown.readout.ones) },
     }
 end
@@ -169,16 +178,20 @@ local function new_ten()
             end),
             pause = 0,
         },
-        beat { show(joined, { how = "fade" }), hide(cubes, { time = 0, delay = 0.4 }), sound = effects.pop },
+        beat {
+            show(joined, { how = "fade" }),
+            hide(cubes, { time = 0, delay = 0.4 }),
+            hide(ten_ones),
+            sound = effects.pop,
+        },
         beat {
             "The new ten moves over to the tens.",
             each(rods, function(old, index)
                 return move(old, { x = rod_x(index, 6) })
             end),
             move(joined, { x = rod_x(6, 6), hop = 30, time = 1.3 }),
-            hide(ten_ones),
-            shown.turn_to(60, "tens"),
-            show(shown.ones, { how = "fade", on = "tens", delay = 0.1 }),
+            shown.turn_to(60, "over"),
+            show(shown.ones, { how = "fade", on = "over", delay = 0.1 }),
         },
         beat {
             "Six tens are sixty. Sixty comes after fifty-nine.",

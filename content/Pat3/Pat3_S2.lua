@@ -6,7 +6,9 @@ local function card_place(index)
     return { x = 628 + (index - 1) // 5 * 306, y = 328 + spread((index - 1) % 5 + 1, 5, 70) }
 end
 
-local function ten_numbers(tens, opening, closing)
+--- With `child_first`, each number is shown, and the voice waits for the child to say it.
+local function ten_numbers(tens, opening, closing, options)
+    local child_first = options and options.child_first
     local first, last = 10 * tens + 1, 10 * tens + 10
     local stack = growing_ten { tens = tens, ones = 10, size = 26, x = 252, y = 306 }
     local caption = changing_text {
@@ -36,15 +38,16 @@ local function ten_numbers(tens, opening, closing)
         pointer,
         beat { opening, move(stack.rods, { hop = 12, time = 0.5, stagger = 0.1 }) },
         each(range(first, last), function(number, index)
-            return counting_beat(
-                number,
+            local showing = {
                 index == 1 and show(pointer, { how = "fade" })
                     or move(pointer, merged(card_place(index), { time = 0.25 })),
                 show(stack.cubes[index], { how = "drop" }),
                 index == 10 and show(stack.new_rod, { how = "fade", delay = 0.6 }),
                 caption.turn_to(number),
-                show(names[index], { how = "fade" })
-            )
+            }
+            local naming = show(names[index], { how = "fade" })
+            return child_first and { beat { showing, pause = time_to_say(number) }, counting_beat(number, naming) }
+                or counting_beat(number, showing, naming)
         end),
         beat { closing, pulse(stack.new_rod, { by = 1.1 }), pulse(caption) },
     }
@@ -57,7 +60,12 @@ return step_slide {
         ten_numbers(5, "Start with five tens. Say the tens first, then the ones.", "The last cube made a new ten."),
         ten_numbers(6, "Now we have six tens. Read the sixties with me.", "After the sixties comes seventy."),
         ten_numbers(7, "Seven tens. Listen to the ones. They go from one to nine again.", "That is eight full tens."),
-        ten_numbers(8, "Here are the eighties. Can you say each number before I do?", "Ninety is nine tens."),
+        ten_numbers(
+            8,
+            "Here are the eighties. Can you say each number before I do?",
+            "Ninety is nine tens.",
+            { child_first = true }
+        ),
         ten_numbers(
             9,
             "Nine tens. We are nearly at one hundred!",

@@ -11,6 +11,7 @@ local places = each(range(1, 10), function(index)
 end)
 
 --- The count starts at `count_from`. `remark(parts)` makes the step's last beat.
+-- With `child_first`, the voice waits for the child to say the last number.
 local function tens(number, options)
     local count = number // 10
     local rods = each(range(1, count), function(index)
@@ -34,7 +35,11 @@ local function tens(number, options)
         beat { options.opening, show(rods[count], { from = { 760, rods_y }, time = 1.2, delay = 0.4 }) },
         each(range(options.count_from // 10, count), function(index)
             local total = (index == count or count == 5) and show or pulse
-            return counting_beat(10 * index, move(rods[index], { hop = 16, time = 0.5 }), total(totals[index]))
+            local hop = move(rods[index], { hop = 16, time = 0.5 })
+            return {
+                options.child_first and index == count and beat { hop, pause = time_to_say(number) },
+                counting_beat(10 * index, hop, total(totals[index])),
+            }
         end),
         beat {
             ("%s tens are %s."):format(capitalised(number_name(count)), number_name(number)),
@@ -98,6 +103,7 @@ return step_slide {
         tens(90, {
             question = "What is ten more than 80?",
             opening = "Here is the next ten. Can you say the number before I do?",
+            child_first = true,
             count_from = 50,
             remark = still_empty "Only one place is empty now.",
         }),

@@ -88,8 +88,8 @@ return slide {
             pulse(column_readout.ones, { on = "seven" }),
         },
         beat {
-            "Choose another row or column. Can you see its pattern?",
-            sentence = "Find the pattern in another row or column.",
+            "The other rows and columns have patterns just like these.",
+            sentence = "Every row and every column has a pattern.",
             show({ row, sixes }, { how = "fade" }),
         },
         beat { way_on.slide },

@@ -102,8 +102,11 @@ local function only_the_ones()
     end
     local lit = highlight { width = 86, height = 150, x = written_x + written[35].ones.x + 2, y = middle_y - 42 }
     local even, odd = tag_for(14), tag_for(35)
-    local function becomes(before, after)
-        return { hide(written[before], { time = 0.15 }), show(written[after], { how = "fade", delay = 0.15 }) }
+    local function becomes(before, after, on)
+        return {
+            hide(written[before], { time = 0.15, on = on }),
+            show(written[after], { how = "fade", delay = 0.15, on = on }),
+        }
     end
     return step {
         label = "sl3",
@@ -129,13 +132,17 @@ local function only_the_ones()
             becomes(24, 34),
             pulse(even, { on = "Still" }),
         },
-        beat { "Now add just one cube.", show(ones.rows[3], { how = "drop", on = "one" }) },
+        beat {
+            "Now add just one cube.",
+            sentence = "Add just {ones|1 cube}.",
+            show(ones.rows[3], { how = "drop", on = "one" }),
+            hide(even, { on = "one" }),
+            becomes(34, 35, "one"),
+        },
         beat {
             "Thirty-five. One is left over, so it is odd.",
-            sentence = "One more {ones|one}? Now it is {odd|odd}.",
-            becomes(34, 35),
+            sentence = "{ones|1 more cube} makes it {odd|odd}.",
             wiggle(ones.rows[3], { on = "One" }),
-            hide(even),
             show(odd, { on = "odd" }),
         },
         beat {
@@ -167,7 +174,7 @@ return step_slide {
             about_ten = "The ten pairs up, just as before.",
             about_ones = "Seven ones make three pairs, and one is left over.",
             caption = "{odd|one left over}",
-            conclusion = "One of the {ones|ones} is left over.",
+            conclusion = "{ones|1 cube} is left over.",
         },
         only_the_ones(),
     },

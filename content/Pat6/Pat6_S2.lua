@@ -65,6 +65,7 @@ local function arrival()
 end
 
 --- The marker moves on to the next carriage, which comes forward with its place.
+-- An opening that begins with a question leaves time to answer it.
 local function visit(place, frames, opening, closing)
     local animal, word = animals[place], ordinal_names[place]
     local whole = whole_train()
@@ -76,6 +77,8 @@ local function visit(place, frames, opening, closing)
         train_carriage { place, passenger = picture { pictures[place] }, x = carriage_x(place), y = rail_y }
     local tag = place_tag { place, size = 52, x = 560, y = 240 }
     local named = text { word, size = 64, align = "left", x = 656, y = 238 }
+    local question, statement = opening:match("^(.-%?) (.*)$")
+    local moving_on = move(marker, { x = carriage_x(place) })
     return step {
         label = "sl" .. place + 1,
         frames = frames,
@@ -88,9 +91,10 @@ local function visit(place, frames, opening, closing)
         close_up,
         tag,
         named,
+        question and beat { question, moving_on, pause = 1.5 },
         beat {
-            opening,
-            move(marker, { x = carriage_x(place) }),
+            statement or opening,
+            not question and moving_on,
             show(tags[place], { on = word, delay = 0.5 }),
         },
         beat {

@@ -55,10 +55,10 @@ local function house()
 end
 
 local signposts = {
-    left = { x = 104, y = 204, word_x = 104, word_y = 262 },
-    right = { x = 1026, y = 450, word_x = 1026, word_y = 392 },
-    top = { x = 318, y = 220, word_x = 240, word_y = 220 },
-    bottom = { x = 812, y = 476, word_x = 828, word_y = 418 },
+    left = { x = 104, y = 204, word_x = 104, word_y = 270 },
+    right = { x = 1026, y = 450, word_x = 1040, word_y = 384 },
+    top = { x = 318, y = 220, word_x = 228, word_y = 220 },
+    bottom = { x = 812, y = 476, word_x = 828, word_y = 404 },
 }
 
 --- The arrow at one end of `view`, and the things and their tags in the order counted from there.
@@ -72,7 +72,9 @@ local function counted_from(view, side, faint)
         count.tags[place] = place_tag(merged(view.beside(side, index), { place, size = view.size, faint = faint }))
     end
     count.arrow = counting_arrow { side, x = post.x, y = post.y, opacity = faint and 0.45 or 1 }
-    count.nodes = { count.arrow, text { side, size = 30, x = post.word_x, y = post.word_y }, count.tags }
+    -- The arrow points away from its side, so the side's name alone would label it wrongly.
+    local words = text { "from the\n" .. side, size = 26, lines = 2, x = post.word_x, y = post.word_y }
+    count.nodes = { count.arrow, words, count.tags }
     return count
 end
 

@@ -153,6 +153,7 @@ local function last_in_line()
         beat {
             "Wait! Here comes the snail.",
             sentence = "Who is {lesson|last} now?",
+            hide { patch, word },
             gallop(snail, { dx = -150, time = 2.5 }),
         },
         beat {
@@ -160,7 +161,8 @@ local function last_in_line()
             sentence = "Now the snail is {lesson|last}.",
             wiggle(queue.animals[5]),
             hide(fifth, { on = "now" }),
-            move({ patch, word }, { x = x_of(6), on = "now" }),
+            move({ patch, word }, { x = x_of(6), time = 0 }),
+            show({ patch, word }, { how = "fade", on = "now" }),
             show(sixth, { on = "snail" }),
         },
     }

@@ -79,7 +79,13 @@ local function entry(number, index)
     }
 end
 
---- name_chart { first = 21, opening = "spoken", pattern = "shown", say = "spoken", examples = { 21, 31 } }
+--- The actions that turn the easel from one entry to another.
+local function turning_easel(old, new)
+    return old ~= new and { hide(old.on_easel, { time = 0 }), show(new.on_easel, { how = "fade", time = 0 }) }
+end
+
+--- name_chart { first = 21, opening = "spoken", pattern = "shown", examples = { 21, 31 },
+--              say = { { 21, "spoken while the easel shows 21" }, ... } }
 -- After the reading, `pattern` and `say` point something out, and the `examples` light up and stay lit.
 function name_chart(options)
     check_keys("name_chart", options, "first opening pattern say examples")
@@ -90,8 +96,11 @@ function name_chart(options)
             return listed[part]
         end)
     end
+    local function entry_of(number)
+        return entries[number - first + 1]
+    end
     local example_lights = each(options.examples, function(number)
-        return with(entries[number - first + 1].light, {})
+        return with(entry_of(number).light, {})
     end)
     return slide {
         title = ("Number names: %d to %d"):format(first, last),
@@ -105,21 +114,22 @@ function name_chart(options)
                 local before = entries[index - 1]
                 return beat {
                     spoken_number(first + index - 1),
-                    before and {
-                        hide({ before.light, before.on_easel }, { time = 0 }),
-                        show(current.on_easel, { how = "fade", time = 0 }),
-                    },
+                    before and { hide(before.light, { time = 0 }), turning_easel(before, current) },
                     show(current.light, { how = "fade", time = 0.15 }),
                     pulse(current.written),
-                    pause = 0.45,
+                    pause = time_to_say(first + index - 1),
                 }
             end),
-            beat {
-                options.say,
-                sentence = options.pattern,
-                hide(entries[#entries].light),
-                show(example_lights, { how = "fade", stagger = 0.3 }),
-            },
+            each(options.say, function(remark, index)
+                local before = options.say[index - 1]
+                return beat {
+                    remark[2],
+                    sentence = index == 1 and options.pattern or nil,
+                    turning_easel(entry_of(before and before[1] or last), entry_of(remark[1])),
+                    index == 1 and hide(entry_of(last).light),
+                    index == 1 and show(example_lights, { how = "fade", stagger = 0.3 }),
+                }
+            end),
             beat { last == 100 and way_on.lesson or way_on.slide },
         },
     }

@@ -1,14 +1,16 @@
 -- Place value: making a ten, writing down what lies on a mat, and the boxes in which digits stand.
 
 --- The beats in which ten cubes line up where `new_rod` stands and become it.
--- ten_joining { cubes, new_rod, x, y, size, gather = "spoken", joined = "spoken" }
+-- ten_joining { cubes, new_rod, x, y, size, gather = "spoken", joined = "spoken",
+--               sentence = "shown from the gathering on" }
 -- `x` and `y` are the rod's place in the cubes' own coordinates.
 function ten_joining(options)
-    check_keys("ten_joining", options, "x y size gather joined")
+    check_keys("ten_joining", options, "x y size gather joined sentence")
     local cubes, new_rod = options[1], options[2]
     return {
         beat {
             options.gather,
+            sentence = options.sentence,
             each(cubes, function(joining, index)
                 local y = options.y - spread(index, 10, options.size)
                 return move(joining, { x = options.x, y = y, rotation = 0, delay = 0.2 * index })
