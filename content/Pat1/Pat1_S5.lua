@@ -26,6 +26,6 @@ return step_slide {
         reading("S1", 10, 23, "Here are more blocks. Count the tens first."),
         reading("S2", 21, 30, "This time there are only rods. Count in tens."),
         reading("S3", 31, 38, "Count with me. First the tens, then the ones."),
-        reading("S4", 41, 50, "Here is the last one. Can you count it with me?"),
+        reading("S4", 41, 50, "Here is the last number. Can you count it with me?"),
     },
 }

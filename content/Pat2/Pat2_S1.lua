@@ -57,7 +57,7 @@ local function matching_apples()
         },
         beat {
             "And three is smaller than five.",
-            sentence = "5 is {lesson|greater} than 3. 3 is {lesson|smaller} than 5.",
+            sentence = "5 is {lesson|greater} than 3, and 3 is {lesson|smaller} than 5.",
             pulse(rabbit.written, { on = "three", by = 1.35 }),
         },
     }

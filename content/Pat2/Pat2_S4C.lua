@@ -12,7 +12,7 @@ return ans_choice {
     {
         38,
         why = "38 has 3 tens, like 35,\nbut it has more ones.",
-        say = "Nearly! Two numbers have three tens. Look for the one with fewer ones.",
+        say = "Nearly! Two numbers have three tens. Look for the number with fewer ones.",
     },
     {
         35,

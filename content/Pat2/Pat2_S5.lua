@@ -3,8 +3,9 @@ return ordering_rows {
     order = "upward",
     tip = "Fewer tens make a smaller number.",
     note = {
-        "Two tiles are the same number. Use one.",
-        say = "In the last row, two tiles are the same number. One of them is enough.",
+        "20 + 8 means 20 and 8 more. Two tiles are the same number. Use one.",
+        say = "In the last row, the wide tile says twenty plus eight. That means twenty, and eight more. "
+            .. "It makes twenty-eight. So two tiles are the same number. One of them is enough.",
     },
     rows = {
         { { 7, "sevenr2" }, { 10, "tenr2" }, { 0, "zeror2_1" }, { 6, "sixr2" }, { 3, "threer2_1" } },

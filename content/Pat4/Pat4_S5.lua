@@ -13,7 +13,7 @@ return step_slide {
             hopper = "kangaroo",
             sentence = "Start at 1 and hop in twos. You land on {odd|odd} numbers.",
             opening = "The kangaroo starts at one, and hops in twos. Count with me.",
-            closing = "It jumped over the even numbers, and landed on the odd ones.",
+            closing = "It jumped over the even numbers, and landed on the odd numbers.",
         },
         last_digits_step {
             first = 1,

@@ -62,7 +62,7 @@ return lesson_intro {
             "Bring a bag of socks. Let the children pair them, and ask before they finish: “Will one be left over?”",
             "Then line the class up two by two. Count the children, and see whether everyone has a partner. "
                 .. "Try again with one child fewer.",
-            "Wait with the words even and odd until the children have paired several numbers of things by hand.",
+            "Do not use the words “even” and “odd” until the children have paired several numbers of things by hand.",
             "{wrong|Usual mistake:} thinking that partners must look alike. "
                 .. "For even and odd, any two things make a pair. Only how many there are matters.",
         },
