@@ -126,9 +126,10 @@ local function forty_nine()
             pulse(written.tens),
             pulse(written.ones, { on = "nine" }),
         },
+        beat { way_on_when("you have opened all three cards", "slide") },
         beat { "So what is the four worth?", wiggle(written.tens) },
         inviting(cards),
     }
 end
 
-return step_slide { title = "Every digit has a place", steps = { nine(), forty_nine() } }
+return step_slide { title = "Every digit has a place", steps = { nine(), forty_nine() }, ends_with_task = true }

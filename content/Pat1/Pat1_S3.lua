@@ -97,6 +97,7 @@ local function worth_of_the_nine()
         beat { "Count the nine tens." },
         counting_in_tens(row),
         beat { "Now the nine is worth ninety. That is much more than nine!", show(large, { how = "rise" }) },
+        beat { way_on.slide },
         question = "What is the 9 worth now?",
         symbol = "Symbol9a_8",
         button = "btn_shtan9",
@@ -137,4 +138,8 @@ local function worth_of_the_nine()
     }
 end
 
-return step_slide { title = "Swap the digits", steps = { before_the_swap(), the_swap(), worth_of_the_nine() } }
+return step_slide {
+    title = "Swap the digits",
+    steps = { before_the_swap(), the_swap(), worth_of_the_nine() },
+    ends_with_task = true,
+}

@@ -7,7 +7,7 @@ return ans_choice {
     {
         8,
         why = "Yes! 8 is greater.\nIt has 3 more than 5.",
-        say = "Yes! Eight has three more cubes than five. So eight is greater. " .. "Tap the white arrow to go on.",
+        say = "Yes! Eight has three more cubes than five. So eight is greater.",
     },
     {
         5,

@@ -9,5 +9,5 @@ return number_tap_game {
     { "Where is fifty-seven?", 54, 52, 59, 56, 58, 55, 51, 53, 60, 57 },
     { "Tap fifty-eight.", 60, 55, 58, 52, 54, 56, 53, 59, 51, 57 },
     { "Find fifty-nine.", 60, 52, 58, 55, 53, 57, 59, 56, 51, 54 },
-    { "Here is the last one. Tap sixty.", 54, 51, 56, 53, 60, 57, 59, 52, 55, 58 },
+    { "Last of all, tap sixty. " .. after_the_game, 54, 51, 56, 53, 60, 57, 59, 52, 55, 58 },
 }

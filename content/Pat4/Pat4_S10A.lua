@@ -5,5 +5,6 @@ return number_board {
         .. "They end in one, three, five, seven, or nine.",
     first = 1,
     build_up = 97,
+    way = "step",
     reload = true,
 }

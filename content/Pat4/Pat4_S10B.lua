@@ -5,4 +5,5 @@ return number_board {
         .. "Look at the ones digit. Can you fill five stripes?",
     first = 51,
     build_up = 100,
+    way = "lesson",
 }

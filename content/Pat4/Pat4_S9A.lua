@@ -5,4 +5,5 @@ return number_board {
         .. "They end in two, four, six, eight, or zero. Watch the pattern grow.",
     first = 1,
     build_up = 96,
+    way = "step",
 }

@@ -5,4 +5,5 @@ return number_board {
         .. "Look at the ones digit. Do you get the same stripes?",
     first = 51,
     build_up = 95,
+    way = "slide",
 }

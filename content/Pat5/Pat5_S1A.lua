@@ -33,7 +33,6 @@ return reveal_sheet {
     title = "Count in tens",
     sentence = "Count in tens. Say the number, then tap to check.",
     of = 6,
-    closing = way_on.step,
     rows = { row },
     piles,
     steps,

@@ -45,6 +45,7 @@ return reveal_sheet {
     title = "What comes next?",
     sentence = "Follow each pattern. Say the number, then tap to check.",
     of = 6,
+    closing = way_on_when("you have checked them all", "lesson"),
     rows = rows,
     backdrop = trays,
     hoppers,

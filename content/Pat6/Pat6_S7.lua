@@ -69,6 +69,7 @@ return slide {
             return beat { words:format(ordinal_names[place]), pulse(tag, { by = 1.4, delay = 0.3 }), pause = 0.2 }
         end),
         beat { "You choose. Tap a carriage, and say its place. Then try another." },
+        beat { way_on_when("you have tried them all", "lesson") },
     },
     check_choice(each(places, option)),
 }

@@ -1,5 +1,7 @@
 #include "tests/support/tour.hpp"
 
+#include <map>
+#include <regex>
 #include <set>
 
 #include "platform/stage/hit_test.hpp"
@@ -44,6 +46,7 @@ protected:
         for (const node* control : controls) {
             const rect box = control->bounds_on_stage();
             EXPECT_GE(std::min(box.width(), box.height()), 55.99) << control->name();
+            EXPECT_FALSE(box.overlaps(bounds("exit_Btn"))) << control->name() << " lies over exit";
             for (const node* other : controls) {
                 EXPECT_FALSE(other != control && other->parent() == control->parent() &&
                              other->bounds_on_stage().overlaps(box))
@@ -65,13 +68,27 @@ protected:
                     interruptions.insert(units().back() + ": " + speaking + " | " + started);
                 }
             }
+            heard[units().back()].insert(voice());
         }
+    }
+
+    /// The most often that any one line of the unit has said it.
+    int times_said(const std::string& unit, const char* pattern) {
+        const std::regex sought(pattern);
+        std::ptrdiff_t most = 0;
+        for (const std::string& line : heard[unit]) {
+            most = std::max(
+                most, std::distance(std::sregex_iterator(line.begin(), line.end(), sought), {}));
+        }
+        return static_cast<int>(most);
     }
 
     /// A line that starts this soon after a gesture is the learner's own doing.
     static constexpr duration answer_time = 1500ms;
     duration since_gesture{};
     std::set<std::string> interruptions;
+    /// The lines that each unit has spoken.
+    std::map<std::string, std::set<std::string>> heard;
 };
 
 TEST_P(tour, reaches_every_unit_and_finds_it_fit_for_a_child) {
@@ -79,6 +96,7 @@ TEST_P(tour, reaches_every_unit_and_finds_it_fit_for_a_child) {
     const std::set<std::string> ever_moving{"Pat3_S11", "Pat4_S8"};
     std::set<std::string> unseen = built_units(built_content() / deck);
     unseen.erase("Pat1_S8");
+    std::vector<std::string> visited;
     pass_time = [this](duration time) { listen(time); };
 
     tour_lesson(*this, GetParam(), [&](tour_stop stop, const std::string& unit) {
@@ -88,6 +106,7 @@ TEST_P(tour, reaches_every_unit_and_finds_it_fit_for_a_child) {
         }
         if (stop == tour_stop::arrived) {
             EXPECT_NE(voice(), "");
+            visited.push_back(unit);
         } else {
             expect_usable_controls();
             EXPECT_TRUE(!run.world().time_to_next_work() || ever_moving.contains(unit))
@@ -95,6 +114,12 @@ TEST_P(tour, reaches_every_unit_and_finds_it_fit_for_a_child) {
         }
     });
 
+    for (const std::string& unit : visited) {
+        const char* way_on =
+            unit.ends_with("manuBG") ? "green button" : "(white|yellow) arrow|little house";
+        EXPECT_EQ(times_said(unit, way_on), 1) << unit << " says once which button goes on";
+    }
+    EXPECT_EQ(times_said(visited.back(), "end of this lesson"), 1);
     EXPECT_THAT(unseen, IsEmpty());
     EXPECT_THAT(interruptions, IsEmpty());
     EXPECT_THAT(units(), ElementsAre("index"));

@@ -24,11 +24,14 @@ end
 --- step_slide { title, steps = { step, ... }, panels = { info_panel, ... }, buttons = { ... }, symbol }
 -- `buttons` is for `step_buttons`. With `symbol`, the steps lie on a clip of that symbol.
 -- The first and the last step end by naming the button that goes on; set `ends_lesson` on a last slide.
+-- A last step whose taps would cut that line off names the button itself: set `ends_with_task`.
 function step_slide(options)
-    check_keys("step_slide", options, "title steps panels buttons symbol ends_lesson")
+    check_keys("step_slide", options, "title steps panels buttons symbol ends_lesson ends_with_task")
     local steps, labels = options.steps, {}
     say_afterwards(steps[1], way_on.step)
-    say_afterwards(steps[#steps], options.ends_lesson and way_on.lesson or way_on.slide)
+    if not options.ends_with_task then
+        say_afterwards(steps[#steps], options.ends_lesson and way_on.lesson or way_on.slide)
+    end
     local frames = steps[#steps].holding or #steps
     local shown = each(steps, function(current, index)
         local following = steps[index + 1]

@@ -74,9 +74,10 @@ local function number_box(index, number, arrival)
     }
 end
 
---- number_board { title, sentence, say, first = 1 or 51, build_up = its frames, reload = false }
+--- number_board { title, sentence, say, first = 1 or 51, build_up = its frames, reload = false,
+--                way = "step", "slide" or "lesson": where the learner goes on to }
 function number_board(options)
-    check_keys("number_board", options, "title sentence say first build_up reload")
+    check_keys("number_board", options, "title sentence say first build_up reload way")
     local frames = options.build_up
     local boxes = each(range(1, 50), function(index)
         return number_box(index, options.first + index - 1, 1 + (index - 1) * (frames - landing_frames - 1) // 49)
@@ -94,6 +95,6 @@ function number_board(options)
         },
         options.reload and corner_reload {},
         -- On the root, so that a reload leaves the line playing.
-        sounds = { voice(options.say) },
+        sounds = { voice(options.say .. " " .. way_on_when("you have found them all", options.way)) },
     }
 end

@@ -33,7 +33,8 @@ local function answer_button(gap, index)
     }
 end
 
---- reveal_sheet { node, ..., beat, ..., title, sentence, rows = { counting_row, ... }, backdrop, of, closing = "spoken" }
+--- reveal_sheet { node, ..., beat, ..., title, sentence, rows = { counting_row, ... }, backdrop, of,
+--                closing = way_on.step }
 -- The `backdrop` lies still behind the rows. After the beats, a finger shows where to begin.
 function reveal_sheet(options)
     check_keys("reveal_sheet", options, "title sentence rows backdrop of closing")
@@ -60,7 +61,7 @@ function reveal_sheet(options)
                 move(finger, { hop = 16, on = "tap" }),
             },
             beat { hide(finger) },
-            options.closing and beat { options.closing },
+            beat { options.closing or way_on.step },
         },
         corner_reload {},
     }
